@@ -26,7 +26,9 @@ void ShowBox(BoxKind Kind, const QString& Text, const QString& Caption) {
 
 }  // namespace
 
-void SetBoxHook(BoxHook NewHook) { Hook() = std::move(NewHook); }
+void SetBoxHook(BoxHook NewHook) {
+  Hook() = std::move(NewHook);
+}
 
 void ShowMessageBox(const QString& Text, const QString& Caption) {
   ShowBox(BoxKind::Message, Text, Caption);

@@ -6,7 +6,9 @@
 EProgramError::EProgramError(QString Message)
     : FMessage(std::move(Message)), FUtf8(FMessage.toUtf8()) {}
 
-void RaiseOverflow() { throw EMathError(QStringLiteral("Floating point overflow")); }
+void RaiseOverflow() {
+  throw EMathError(QStringLiteral("Floating point overflow"));
+}
 
 double CheckFinite(double Value) {
   if (std::isnan(Value)) {

@@ -1,0 +1,317 @@
+#include "platform/number_text.h"
+
+#include "platform/errors.h"
+
+#include <QLocale>
+#include <QStringView>
+
+#include <locale.h>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+constexpr std::uint64_t kTwoPow53 = 1ULL << 53;
+// Plain notation for decimal exponents of the leading digit in this range.
+constexpr int kPlainLowest = -4;
+constexpr int kPlainHighest = 14;
+
+// 5^23 exceeds every 16-digit number, so no higher power can divide one.
+constexpr auto kPow5 = [] {
+  std::array<std::uint64_t, 23> Powers{};
+  std::uint64_t Power = 1;
+  for (std::uint64_t& Entry : Powers) {
+    Entry = Power;
+    Power *= 5;
+  }
+  return Powers;
+}();
+constexpr int kPow5Count = static_cast<int>(kPow5.size());
+
+// The separator as one code point in UTF-16, kept apart from QLocale so that
+// formatting a tableau does not ask the locale 5,000 times a tick.
+struct TSeparator {
+  char16_t Units[2];
+  int Length;
+};
+
+TSeparator SeparatorOf(const QString& Text) {
+  if (Text.isEmpty()) {
+    return {{u'.', 0}, 1};
+  }
+  if (Text.size() >= 2 && Text.at(0).isHighSurrogate() && Text.at(1).isLowSurrogate()) {
+    return {{Text.at(0).unicode(), Text.at(1).unicode()}, 2};
+  }
+  return {{Text.at(0).unicode(), 0}, 1};
+}
+
+TSeparator& CurrentSeparator() {
+  static TSeparator Separator = SeparatorOf(QLocale::system().decimalPoint());
+  return Separator;
+}
+
+bool IsDigit(char16_t C) {
+  return C >= u'0' && C <= u'9';
+}
+
+// Whether Magnitude is exactly Decimal * 10^Shift. Decimal is odd, so the
+// product is a double only when its odd part Decimal * 5^Shift (or
+// Decimal / 5^-Shift) has at most 53 bits; then the comparison is exact.
+bool IsExactly(std::uint64_t Decimal, int Shift, double Magnitude) {
+  if (Shift >= 0) {
+    if (Shift >= kPow5Count || Decimal > kTwoPow53 / kPow5[Shift]) {
+      return false;
+    }
+    return std::ldexp(static_cast<double>(Decimal * kPow5[Shift]), Shift) == Magnitude;
+  }
+  if (-Shift >= kPow5Count || Decimal % kPow5[-Shift] != 0) {
+    return false;
+  }
+  const std::uint64_t Odd = Decimal / kPow5[-Shift];
+  return Odd <= kTwoPow53 && std::ldexp(static_cast<double>(Odd), Shift) == Magnitude;
+}
+
+char16_t* WriteDigits(char16_t* Out, const char16_t* Digits, int Count) {
+  for (int I = 0; I < Count; ++I) {
+    *Out++ = Digits[I];
+  }
+  return Out;
+}
+
+char16_t* WriteSeparator(char16_t* Out, const TSeparator& Separator) {
+  return WriteDigits(Out, Separator.Units, Separator.Length);
+}
+
+[[noreturn]] void RaiseNotFloat(const QString& Text) {
+  throw EConvertError(QLatin1Char('\'') + Text +
+                      QLatin1String("' is not a valid floating point value"));
+}
+
+// Reads an ASCII number with '.' as separator. from_chars gives overflow and
+// underflow the same error, so only then strtod in the "C" locale tells them
+// apart (Qt has set the process locale to the user's).
+double ReadAscii(const char* Begin, const char* End) {
+  double Value = 0.0;
+  if (std::from_chars(Begin, End, Value).ec != std::errc::result_out_of_range) {
+    return Value;
+  }
+  static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const std::string Terminated(Begin, End);
+  return CheckFinite(strtod_l(Terminated.c_str(), nullptr, CLocale));
+}
+
+}  // namespace
+
+QString FloatToText(double Value) {
+  CheckFinite(Value);
+  if (Value == 0.0) {
+    return QStringLiteral("0");
+  }
+  const double Magnitude = std::fabs(Value);
+
+  // to_chars rounds correctly, half to even: "d.dddddddddddddde-xx".
+  char Scientific[32];
+  const char* const ScientificEnd =
+      std::to_chars(Scientific, Scientific + sizeof Scientific, Magnitude,
+                    std::chars_format::scientific, kSignificantDigits - 1)
+          .ptr;
+  std::uint64_t Mantissa = static_cast<std::uint64_t>(Scientific[0] - '0');
+  for (int I = 2; I <= kSignificantDigits; ++I) {
+    Mantissa = Mantissa * 10 + static_cast<std::uint64_t>(Scientific[I] - '0');
+  }
+  int Exponent = 0;
+  for (const char* P = Scientific + kSignificantDigits + 3; P < ScientificEnd; ++P) {
+    Exponent = Exponent * 10 + (*P - '0');
+  }
+  if (Scientific[kSignificantDigits + 2] == '-') {
+    Exponent = -Exponent;
+  }
+
+  // Half to even differs from half away from zero only on an exact tie that
+  // was rounded down to an even last digit; raising that digit cannot carry.
+  if (Mantissa % 2 == 0 && IsExactly(Mantissa * 10 + 5, Exponent - kSignificantDigits, Magnitude)) {
+    ++Mantissa;
+  }
+
+  char16_t Digits[kSignificantDigits];
+  int DigitCount = kSignificantDigits;
+  while (Mantissa % 10 == 0) {
+    Mantissa /= 10;
+    --DigitCount;
+  }
+  for (int I = DigitCount - 1; I >= 0; --I) {
+    Digits[I] = static_cast<char16_t>(u'0' + Mantissa % 10);
+    Mantissa /= 10;
+  }
+
+  const TSeparator& Separator = CurrentSeparator();
+  char16_t Text[32];
+  char16_t* Out = Text;
+  if (Value < 0.0) {
+    *Out++ = u'-';
+  }
+  if (Exponent >= 0 && Exponent <= kPlainHighest) {
+    const int IntegerDigits = Exponent + 1;
+    if (DigitCount <= IntegerDigits) {
+      Out = WriteDigits(Out, Digits, DigitCount);
+      for (int I = DigitCount; I < IntegerDigits; ++I) {
+        *Out++ = u'0';
+      }
+    } else {
+      Out = WriteDigits(Out, Digits, IntegerDigits);
+      Out = WriteSeparator(Out, Separator);
+      Out = WriteDigits(Out, Digits + IntegerDigits, DigitCount - IntegerDigits);
+    }
+  } else if (Exponent < 0 && Exponent >= kPlainLowest) {
+    *Out++ = u'0';
+    Out = WriteSeparator(Out, Separator);
+    for (int I = Exponent + 1; I < 0; ++I) {
+      *Out++ = u'0';
+    }
+    Out = WriteDigits(Out, Digits, DigitCount);
+  } else {
+    *Out++ = Digits[0];
+    if (DigitCount > 1) {
+      Out = WriteSeparator(Out, Separator);
+      Out = WriteDigits(Out, Digits + 1, DigitCount - 1);
+    }
+    *Out++ = u'E';
+    if (Exponent < 0) {
+      *Out++ = u'-';
+    }
+    char ExponentText[8];
+    const char* const ExponentEnd =
+        std::to_chars(ExponentText, ExponentText + sizeof ExponentText, std::abs(Exponent)).ptr;
+    for (const char* P = ExponentText; P < ExponentEnd; ++P) {
+      *Out++ = static_cast<char16_t>(*P);
+    }
+  }
+  return QStringView(Text, Out - Text).toString();
+}
+
+double TextToFloat(const QString& Text) {
+  const QChar* Begin = Text.constData();
+  const QChar* End = Begin + Text.size();
+  while (Begin < End && Begin->unicode() == u' ') {
+    ++Begin;
+  }
+  while (End > Begin && End[-1].unicode() == u' ') {
+    --End;
+  }
+
+  // The number is copied into ASCII with '.' as separator; every character of
+  // the text becomes at most one, so the copy fits its length.
+  char Short[64];
+  std::string Long;
+  char* Ascii = Short;
+  if (End - Begin > static_cast<std::ptrdiff_t>(sizeof Short)) {
+    Long.resize(static_cast<std::size_t>(End - Begin));
+    Ascii = Long.data();
+  }
+  char* Out = Ascii;
+  const QChar* P = Begin;
+  const auto CopyDigits = [&]() {
+    const QChar* const First = P;
+    while (P < End && IsDigit(P->unicode())) {
+      *Out++ = static_cast<char>(P->unicode());
+      ++P;
+    }
+    return P - First;
+  };
+
+  bool Negative = false;
+  if (P < End && (P->unicode() == u'+' || P->unicode() == u'-')) {
+    Negative = P->unicode() == u'-';
+    if (Negative) {
+      *Out++ = '-';
+    }
+    ++P;
+  }
+  std::ptrdiff_t MantissaDigits = CopyDigits();
+  bool HasSeparator = false;
+  const TSeparator& Separator = CurrentSeparator();
+  if (End - P >= Separator.Length && P[0].unicode() == Separator.Units[0] &&
+      (Separator.Length == 1 || P[1].unicode() == Separator.Units[1])) {
+    HasSeparator = true;
+    P += Separator.Length;
+    *Out++ = '.';
+    MantissaDigits += CopyDigits();
+  }
+  if (MantissaDigits == 0 && !HasSeparator) {
+    RaiseNotFloat(Text);
+  }
+  if (P < End && (P->unicode() == u'E' || P->unicode() == u'e')) {
+    *Out++ = 'e';
+    ++P;
+    if (P < End && (P->unicode() == u'+' || P->unicode() == u'-')) {
+      *Out++ = static_cast<char>(P->unicode());
+      ++P;
+    }
+    if (CopyDigits() == 0) {
+      RaiseNotFloat(Text);
+    }
+  }
+  if (P != End) {
+    RaiseNotFloat(Text);
+  }
+  if (MantissaDigits == 0) {
+    return Negative ? -0.0 : 0.0;
+  }
+  return ReadAscii(Ascii, Out);
+}
+
+QString IntToText(int Value) {
+  return QString::number(Value);
+}
+
+int TextToInt(const QString& Text) {
+  const QChar* Begin = Text.constData();
+  const QChar* End = Begin + Text.size();
+  while (Begin < End && Begin->unicode() == u' ') {
+    ++Begin;
+  }
+  while (End > Begin && End[-1].unicode() == u' ') {
+    --End;
+  }
+  bool Negative = false;
+  if (Begin < End && (Begin->unicode() == u'+' || Begin->unicode() == u'-')) {
+    Negative = Begin->unicode() == u'-';
+    ++Begin;
+  }
+  // The magnitude may reach 2^31 for a negative value; stopping there also
+  // keeps a long run of digits from overflowing the sum.
+  const std::int64_t Limit = Negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+  std::int64_t Magnitude = 0;
+  bool Valid = Begin < End;
+  for (const QChar* P = Begin; Valid && P < End; ++P) {
+    if (IsDigit(P->unicode())) {
+      Magnitude = Magnitude * 10 + (P->unicode() - u'0');
+      Valid = Magnitude <= Limit;
+    } else {
+      Valid = false;
+    }
+  }
+  if (!Valid) {
+    throw EConvertError(QLatin1Char('\'') + Text + QLatin1String("' is not a valid integer value"));
+  }
+  return static_cast<int>(Negative ? -Magnitude : Magnitude);
+}
+
+QString DecimalSeparator() {
+  const TSeparator& Separator = CurrentSeparator();
+  return QStringView(Separator.Units, Separator.Length).toString();
+}
+
+void SetDecimalSeparator(const QString& Separator) {
+  CurrentSeparator() = SeparatorOf(Separator);
+}
+
+void ReadLocaleDecimalSeparator() {
+  SetDecimalSeparator(QLocale::system().decimalPoint());
+}

@@ -1,0 +1,111 @@
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct Shown {
+  BoxKind Kind;
+  QString Text;
+  QString Caption;
+};
+
+class DialogsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {
+      Boxes.push_back({Kind, Text, Caption});
+    });
+  }
+  void TearDown() override { SetBoxHook({}); }
+  std::vector<Shown> Boxes;
+};
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveTheFullStop) {
+  const struct {
+    const char* Message;
+    const char* Shown;
+  } Cases[] = {
+      {"Floating point overflow", "Floating point overflow."},
+      {"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
+      {"ends with a stop.", "ends with a stop."},
+      {"БДР не существует!!!", "БДР не существует!!!"},
+      {"a comma,", "a comma,"},
+      {"a dash-", "a dash-"},
+      {"a slash/", "a slash/."},
+      {"a digit 5", "a digit 5."},
+      {"quoted ''", "quoted ''"},
+      {"Кириллица", "Кириллица."},
+      {"", ""},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(ErrorBoxText(QString::fromUtf8(Case.Message)), QString::fromUtf8(Case.Shown));
+  }
+}
+
+TEST_F(DialogsTest, MessageBoxPassesTextAndCaption) {
+  ShowMessageBox("Текст", "Заголовок");
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, BoxKind::Message);
+  EXPECT_EQ(Boxes[0].Text, QStringLiteral("Текст"));
+  EXPECT_EQ(Boxes[0].Caption, QStringLiteral("Заголовок"));
+}
+
+TEST_F(DialogsTest, TheBoundaryShowsTheErrorAndEndsOnlyTheHandler) {
+  int Before = 0;
+  int After = 0;
+  RunHandler([&] {
+    ++Before;
+    throw EConvertError("'q' is not a valid floating point value");
+    ++After;
+  });
+  EXPECT_EQ(Before, 1) << "what ran before the error stays done";
+  EXPECT_EQ(After, 0);
+  RunHandler([] { throw std::runtime_error("unexpected"); });
+  RunHandler([&] { ++After; });
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[0].Kind, BoxKind::Error);
+  EXPECT_EQ(Boxes[0].Text, QStringLiteral("'q' is not a valid floating point value."));
+  EXPECT_EQ(Boxes[0].Caption, QCoreApplication::applicationName());
+  EXPECT_EQ(Boxes[1].Text, QStringLiteral("unexpected."));
+  EXPECT_EQ(After, 1);
+}
+
+TEST(FloatingPointErrors, NonFiniteResultsRaiseTheProgramsMessages) {
+  const struct {
+    double (*Compute)();
+    const char* Message;
+  } Cases[] = {
+      {[] { return CheckFinite(std::numeric_limits<double>::max() * 2); },
+       "Floating point overflow"},
+      {[] { return CheckFinite(-std::numeric_limits<double>::infinity()); },
+       "Floating point overflow"},
+      {[] { return CheckFinite(std::nan("")); }, "Invalid floating point operation"},
+      {[] { return CheckedDivide(1.0, 0.0); }, "Floating point division by zero"},
+      {[] { return CheckedDivide(-1.0, -0.0); }, "Floating point division by zero"},
+      {[] { return CheckedDivide(0.0, 0.0); }, "Invalid floating point operation"},
+      {[] { return CheckedDivide(1e300, 1e-300); }, "Floating point overflow"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Message);
+    try {
+      Case.Compute();
+      ADD_FAILURE() << "no error raised";
+    } catch (const EMathError& Error) {
+      EXPECT_EQ(Error.Message(), QString::fromUtf8(Case.Message));
+    }
+  }
+  EXPECT_EQ(CheckFinite(-2.5), -2.5);
+  EXPECT_EQ(CheckedDivide(1.0, 4.0), 0.25);
+  EXPECT_EQ(CheckFinite(5e-324), 5e-324);
+}
+
+}  // namespace

@@ -1,0 +1,744 @@
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+QString DisplayText(const TStringGrid& Grid, int Col, int Row) {
+  const QAbstractItemModel* Model = Grid.model();
+  return Model->data(Model->index(Row, Col), Qt::DisplayRole).toString();
+}
+
+// ---------------------------------------------------------------- the store
+
+TEST(StringGridStore, UnwrittenAndNegativeCellsReadEmpty) {
+  TStringGrid Grid(nullptr, 3, 3);
+  Grid.SetCell(-1, 0, "a");
+  Grid.SetCell(0, -1, "b");
+  EXPECT_EQ(Grid.Cell(-1, 0), QString());
+  EXPECT_EQ(Grid.Cell(0, -1), QString());
+  EXPECT_EQ(Grid.Cell(0, 0), QString());
+  EXPECT_EQ(Grid.Cell(40, 70), QString());
+  Grid.SetCell(1, 1, "x");
+  Grid.SetCell(1, 1, "");
+  EXPECT_EQ(Grid.Cell(1, 1), QString());
+}
+
+TEST(StringGridStore, CellsOutsideTheCountsKeepTheirTextAndShowWhenACountGrows) {
+  TStringGrid Grid(nullptr, 5, 4);
+  Grid.SetCell(7, 6, "far");
+  Grid.SetCell(4, 3, "edge");
+  EXPECT_EQ(Grid.Cell(7, 6), QStringLiteral("far"));
+  EXPECT_EQ(Grid.model()->rowCount(), 4);
+  EXPECT_EQ(Grid.model()->columnCount(), 5);
+
+  Grid.SetRowCount(2);
+  Grid.SetColCount(3);
+  EXPECT_EQ(Grid.Cell(4, 3), QStringLiteral("edge"));
+
+  Grid.SetColCount(8);
+  Grid.SetRowCount(7);
+  EXPECT_EQ(Grid.model()->rowCount(), 7);
+  EXPECT_EQ(Grid.model()->columnCount(), 8);
+  EXPECT_EQ(DisplayText(Grid, 7, 6), QStringLiteral("far"));
+  EXPECT_EQ(DisplayText(Grid, 4, 3), QStringLiteral("edge"));
+  EXPECT_EQ(DisplayText(Grid, 5, 5), QString());
+}
+
+TEST(StringGridStore, ACountBelowOneBecomesOne) {
+  for (int Count : {0, -1, -50}) {
+    SCOPED_TRACE(Count);
+    TStringGrid Grid(nullptr, Count, Count);
+    EXPECT_EQ(Grid.RowCount(), 1);
+    EXPECT_EQ(Grid.ColCount(), 1);
+    Grid.SetRowCount(6);
+    Grid.SetColCount(6);
+    Grid.SetRowCount(Count);
+    Grid.SetColCount(Count);
+    EXPECT_EQ(Grid.RowCount(), 1);
+    EXPECT_EQ(Grid.ColCount(), 1);
+    EXPECT_EQ(Grid.model()->rowCount(), 1);
+    EXPECT_EQ(Grid.model()->columnCount(), 1);
+  }
+}
+
+TEST(StringGridStore, CountChangesInsertAndRemoveWithoutAResetOrLayoutChange) {
+  TStringGrid Grid(nullptr, 4, 4);
+  const QAbstractItemModel* Model = Grid.model();
+  QSignalSpy Reset(Model, &QAbstractItemModel::modelReset);
+  QSignalSpy Layout(Model, &QAbstractItemModel::layoutChanged);
+  QSignalSpy RowsIn(Model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy RowsOut(Model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy ColsIn(Model, &QAbstractItemModel::columnsInserted);
+  QSignalSpy ColsOut(Model, &QAbstractItemModel::columnsRemoved);
+
+  Grid.SetRowCount(9);
+  Grid.SetRowCount(9);
+  Grid.SetRowCount(2);
+  Grid.SetColCount(6);
+  Grid.SetColCount(1);
+
+  ASSERT_EQ(RowsIn.count(), 1);
+  EXPECT_EQ(RowsIn[0][1].toInt(), 4);
+  EXPECT_EQ(RowsIn[0][2].toInt(), 8);
+  ASSERT_EQ(RowsOut.count(), 1);
+  EXPECT_EQ(RowsOut[0][1].toInt(), 2);
+  EXPECT_EQ(RowsOut[0][2].toInt(), 8);
+  ASSERT_EQ(ColsIn.count(), 1);
+  EXPECT_EQ(ColsIn[0][1].toInt(), 4);
+  EXPECT_EQ(ColsIn[0][2].toInt(), 5);
+  ASSERT_EQ(ColsOut.count(), 1);
+  EXPECT_EQ(ColsOut[0][1].toInt(), 1);
+  EXPECT_EQ(ColsOut[0][2].toInt(), 5);
+  EXPECT_EQ(Reset.count(), 0);
+  EXPECT_EQ(Layout.count(), 0);
+}
+
+TEST(StringGridStore, ClearColumnEmptiesOnlyTheRowsWithinTheCount) {
+  TStringGrid Grid(nullptr, 3, 4);
+  for (int Row = 0; Row < 4; ++Row) {
+    Grid.SetCell(1, Row, "in");
+    Grid.SetCell(2, Row, "other");
+  }
+  Grid.SetCell(1, 6, "below");
+  Grid.ClearColumn(1);
+  for (int Row = 0; Row < 4; ++Row) {
+    EXPECT_EQ(Grid.Cell(1, Row), QString()) << Row;
+    EXPECT_EQ(Grid.Cell(2, Row), QStringLiteral("other")) << Row;
+  }
+  EXPECT_EQ(Grid.Cell(1, 6), QStringLiteral("below"));
+}
+
+TEST(StringGridStore, ClearRowEmptiesEveryStoredCellOfTheRow) {
+  TStringGrid Grid(nullptr, 3, 4);
+  Grid.SetCell(0, 2, "a");
+  Grid.SetCell(2, 2, "b");
+  Grid.SetCell(57, 2, "outside");
+  Grid.SetCell(1, 1, "above");
+  Grid.SetCell(1, 3, "below");
+  Grid.ClearRow(2);
+  for (int Col : {0, 2, 57}) {
+    EXPECT_EQ(Grid.Cell(Col, 2), QString()) << Col;
+  }
+  EXPECT_EQ(Grid.Cell(1, 1), QStringLiteral("above"));
+  EXPECT_EQ(Grid.Cell(1, 3), QStringLiteral("below"));
+}
+
+TEST(StringGridStore, TheModelReportsTheTextsForDisplayAndEditing) {
+  TStringGrid Grid(nullptr, 3, 2);
+  Grid.SetCell(2, 1, "1,5");
+  const QModelIndex Index = Grid.model()->index(1, 2);
+  EXPECT_EQ(Grid.model()->data(Index, Qt::DisplayRole).toString(), QStringLiteral("1,5"));
+  EXPECT_EQ(Grid.model()->data(Index, Qt::EditRole).toString(), QStringLiteral("1,5"));
+  EXPECT_EQ(DisplayText(Grid, 0, 0), QString());
+}
+
+// ----------------------------------------------------------------- the view
+
+TEST(StringGridView, HasNoHeadersFixedSizesGridLinesAndRectangleSelection) {
+  TStringGrid Grid(nullptr, 3, 3);
+  EXPECT_TRUE(Grid.horizontalHeader()->isHidden());
+  EXPECT_TRUE(Grid.verticalHeader()->isHidden());
+  EXPECT_EQ(Grid.columnWidth(2), 50);
+  EXPECT_EQ(Grid.rowHeight(2), 30);
+  Grid.SetColCount(5);
+  Grid.SetRowCount(5);
+  EXPECT_EQ(Grid.columnWidth(4), 50);
+  EXPECT_EQ(Grid.rowHeight(4), 30);
+  EXPECT_TRUE(Grid.showGrid());
+  EXPECT_EQ(Grid.selectionMode(), QAbstractItemView::ContiguousSelection);
+  EXPECT_EQ(Grid.selectionBehavior(), QAbstractItemView::SelectItems);
+  for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    EXPECT_EQ(Grid.palette().color(Group, QPalette::Base),
+              Grid.palette().color(Group, QPalette::Window))
+        << Group;
+  }
+}
+
+TEST(StringGridView, EditabilitySetsTheEditTriggersAndTheCellFlags) {
+  TStringGrid Grid(nullptr, 2, 2);
+  const QModelIndex Index = Grid.model()->index(1, 1);
+  EXPECT_FALSE(Grid.Editable());
+  EXPECT_EQ(Grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_FALSE(Grid.model()->flags(Index) & Qt::ItemIsEditable);
+
+  Grid.SetEditable(true);
+  EXPECT_TRUE(Grid.Editable());
+  EXPECT_EQ(Grid.editTriggers(),
+            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  EXPECT_TRUE(Grid.model()->flags(Index) & Qt::ItemIsEditable);
+
+  Grid.SetEditable(false);
+  EXPECT_EQ(Grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_FALSE(Grid.model()->flags(Index) & Qt::ItemIsEditable);
+}
+
+TEST(StringGridView, ScrollBarStyleSetsThePolicies) {
+  const struct {
+    TScrollStyle Style;
+    Qt::ScrollBarPolicy Horizontal, Vertical;
+  } Cases[] = {
+      {TScrollStyle::None, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+      {TScrollStyle::Horizontal, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff},
+      {TScrollStyle::Vertical, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded},
+      {TScrollStyle::Both, Qt::ScrollBarAsNeeded, Qt::ScrollBarAsNeeded},
+  };
+  TStringGrid Grid(nullptr, 2, 2);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(static_cast<int>(Case.Style));
+    Grid.SetScrollBars(Case.Style);
+    EXPECT_EQ(Grid.horizontalScrollBarPolicy(), Case.Horizontal);
+    EXPECT_EQ(Grid.verticalScrollBarPolicy(), Case.Vertical);
+  }
+}
+
+// ------------------------------------------------------------ batched updates
+
+struct ChangedRange {
+  int Left, Top, Right, Bottom;
+  bool operator==(const ChangedRange& Other) const {
+    return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom;
+  }
+  bool Contains(int Col, int Row) const {
+    return Col >= Left && Col <= Right && Row >= Top && Row <= Bottom;
+  }
+};
+
+void PrintTo(const ChangedRange& Range, std::ostream* Out) {
+  *Out << "[" << Range.Left << "," << Range.Top << " .. " << Range.Right << "," << Range.Bottom
+       << "]";
+}
+
+std::vector<ChangedRange> Ranges(const QSignalSpy& Spy) {
+  std::vector<ChangedRange> Result;
+  for (const QList<QVariant>& Args : Spy) {
+    const auto TopLeft = Args[0].value<QModelIndex>();
+    const auto BottomRight = Args[1].value<QModelIndex>();
+    Result.push_back({TopLeft.column(), TopLeft.row(), BottomRight.column(), BottomRight.row()});
+  }
+  return Result;
+}
+
+TEST(StringGridBatch, ATableauOfWritesSendsOneUpdateOnFlush) {
+  TStringGrid Grid(nullptr, 100, 50);
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  for (int Row = 0; Row < 50; ++Row) {
+    for (int Col = 0; Col < 100; ++Col) {
+      Grid.SetCell(Col, Row, QString::number(Row * 100 + Col));
+    }
+  }
+  EXPECT_EQ(Changed.count(), 0);
+  Grid.FlushUpdates();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{0, 0, 99, 49}}));
+  QApplication::processEvents();
+  EXPECT_EQ(Changed.count(), 1);
+  EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
+}
+
+TEST(StringGridBatch, TheEventLoopSendsTheRectangleOfTheChangedCells) {
+  TStringGrid Grid(nullptr, 10, 10);
+  Grid.SetCell(5, 5, "same");
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetCell(5, 5, "same");
+  Grid.SetCell(3, 6, "a");
+  Grid.SetCell(7, 2, "b");
+  Grid.SetCell(4, 4, "c");
+  Grid.SetCell(30, 40, "outside");
+  EXPECT_EQ(Changed.count(), 0);
+  QApplication::processEvents();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{3, 2, 7, 6}}));
+}
+
+TEST(StringGridBatch, WritesThatChangeNothingVisibleSendNoUpdate) {
+  TStringGrid Grid(nullptr, 4, 4);
+  Grid.SetCell(1, 1, "x");
+  Grid.SetCell(2, 2, "y");
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetCell(1, 1, "x");
+  Grid.SetCell(9, 9, "outside");
+  Grid.ClearColumn(0);
+  Grid.SetCell(3, 3, "shrunk away");
+  Grid.SetRowCount(2);
+  Grid.FlushUpdates();
+  QApplication::processEvents();
+  EXPECT_EQ(Changed.count(), 0);
+}
+
+// ------------------------------------------------------------- editor events
+
+struct EditEvent {
+  char Kind;  // 'G' get, 'S' set
+  int Col, Row;
+  QString Value;
+  QString CellText;  // the cell's text when the event came
+  bool operator==(const EditEvent& Other) const {
+    return Kind == Other.Kind && Col == Other.Col && Row == Other.Row && Value == Other.Value &&
+           CellText == Other.CellText;
+  }
+};
+
+void PrintTo(const EditEvent& Event, std::ostream* Out) {
+  *Out << Event.Kind << "(" << Event.Col << "," << Event.Row << ",\"" << Event.Value.toStdString()
+       << "\" cell \"" << Event.CellText.toStdString() << "\")";
+}
+
+using Events = std::vector<EditEvent>;
+
+EditEvent Get(int Col, int Row, const QString& Value) {
+  return {'G', Col, Row, Value, Value};
+}
+EditEvent Set(int Col, int Row, const QString& Value) {
+  return {'S', Col, Row, Value, Value};
+}
+
+enum class Input { Type, Paste, Backspace, Delete, Cut };
+
+const char* Name(Input Kind) {
+  switch (Kind) {
+    case Input::Type:
+      return "type";
+    case Input::Paste:
+      return "paste";
+    case Input::Backspace:
+      return "backspace";
+    case Input::Delete:
+      return "delete";
+    case Input::Cut:
+      return "cut";
+  }
+  return "";
+}
+
+// Applies one user change to an editor that has just opened (text selected).
+void Change(QLineEdit* Editor, Input Kind) {
+  switch (Kind) {
+    case Input::Type:
+      QTest::keyClicks(Editor, "7");
+      break;
+    case Input::Paste:
+      QApplication::clipboard()->setText("99");
+      QTest::keyClick(Editor, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Input::Backspace:
+      Editor->end(false);
+      QTest::keyClick(Editor, Qt::Key_Backspace);
+      break;
+    case Input::Delete:
+      Editor->home(false);
+      QTest::keyClick(Editor, Qt::Key_Delete);
+      break;
+    case Input::Cut:
+      QTest::keyClick(Editor, Qt::Key_X, Qt::ControlModifier);
+      break;
+  }
+}
+
+// QTest's double click sends the double-click event alone; a real one comes after a click.
+void DoubleClick(TStringGrid* Grid, const QModelIndex& Index) {
+  const QPoint Centre = Grid->visualRect(Index).center();
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, Centre);
+  QTest::mouseDClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, Centre);
+}
+
+// An editable grid in a shown, active window beside another input, with every
+// editor event recorded together with the cell's text at that moment.
+class StringGridEditTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window = std::make_unique<QWidget>();
+    auto* Layout = new QVBoxLayout(Window.get());
+    Grid = new TStringGrid(Window.get(), 5, 4);
+    Other = new QLineEdit(Window.get());
+    Layout->addWidget(Grid);
+    Layout->addWidget(Other);
+    Window->resize(400, 300);
+    Grid->SetEditable(true);
+    Grid->OnGetEditText = [this](int Col, int Row, QString& Value) {
+      Recorded.push_back({'G', Col, Row, Value, Grid->Cell(Col, Row)});
+      EditorTextAtGet.push_back(Grid->OpenEditor() ? Grid->OpenEditor()->text() : "<none>");
+      if (OnGet)
+        OnGet(Col, Row, Value);
+    };
+    Grid->OnSetEditText = [this](int Col, int Row, const QString& Value) {
+      Recorded.push_back({'S', Col, Row, Value, Grid->Cell(Col, Row)});
+      if (OnSet)
+        OnSet(Col, Row, Value);
+    };
+    Window->show();
+    Window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), Window.get());
+  }
+
+  QModelIndex IndexOf(int Col, int Row) const { return Grid->model()->index(Row, Col); }
+
+  QLineEdit* Open(int Col, int Row) {
+    const QModelIndex Index = IndexOf(Col, Row);
+    Grid->setFocus();
+    Grid->setCurrentIndex(Index);
+    Grid->edit(Index);
+    auto* Editor = qobject_cast<QLineEdit*>(Grid->indexWidget(Index));
+    EXPECT_EQ(Grid->OpenEditor(), Editor);
+    return Editor;
+  }
+
+  // What a locked cell's guard does: remember the text on opening, put it back on every change.
+  void Guard() {
+    OnGet = [this](int, int, QString& Value) { Saved = Value; };
+    OnSet = [this](int Col, int Row, const QString&) { Grid->SetCell(Col, Row, Saved); };
+  }
+
+  Events Recorded;
+  QStringList EditorTextAtGet;
+  TStringGrid::GetEditTextEvent OnGet;
+  TStringGrid::SetEditTextEvent OnSet;
+  QString Saved;
+  // Last, so that the window goes first: closing it ends an open edit through the handlers.
+  std::unique_ptr<QWidget> Window;
+  TStringGrid* Grid = nullptr;
+  QLineEdit* Other = nullptr;
+};
+
+TEST_F(StringGridEditTest, OpeningRaisesTheGetEventBeforeTheEditorShowsText) {
+  Grid->SetCell(2, 1, "old");
+  QLineEdit* Editor = Open(2, 1);
+  ASSERT_NE(Editor, nullptr);
+  EXPECT_EQ(Recorded, (Events{Get(2, 1, "old")}));
+  EXPECT_EQ(EditorTextAtGet, QStringList{QString()});
+  EXPECT_EQ(Editor->text(), QStringLiteral("old"));
+  EXPECT_EQ(Editor->selectedText(), QStringLiteral("old"));
+  EXPECT_TRUE(Editor->hasFocus());
+}
+
+TEST_F(StringGridEditTest, TheEditorShowsWhatTheGetEventLeavesInValue) {
+  Grid->SetCell(1, 1, "cell");
+  OnGet = [](int, int, QString& Value) { Value = "shown"; };
+  QLineEdit* Editor = Open(1, 1);
+  ASSERT_NE(Editor, nullptr);
+  EXPECT_EQ(Editor->text(), QStringLiteral("shown"));
+  EXPECT_EQ(Editor->selectedText(), QStringLiteral("shown"));
+  EXPECT_EQ(Grid->Cell(1, 1), QStringLiteral("cell"));
+  EXPECT_EQ(Recorded, (Events{{'G', 1, 1, "cell", "cell"}}));
+}
+
+TEST_F(StringGridEditTest, RealInputOpensTheEditorOfTheCurrentCell) {
+  const struct {
+    const char* Name;
+    std::function<void(TStringGrid*, const QModelIndex&)> Act;
+    QString Shown;
+    Events Expected;
+  } Cases[] = {
+      {"double click",
+       [](TStringGrid* Grid, const QModelIndex& Index) { DoubleClick(Grid, Index); },
+       "ab",
+       {Get(3, 2, "ab")}},
+      {"F2",
+       [](TStringGrid* Grid, const QModelIndex&) { QTest::keyClick(Grid, Qt::Key_F2); },
+       "ab",
+       {Get(3, 2, "ab")}},
+      {"a typed key",
+       [](TStringGrid* Grid, const QModelIndex&) { QTest::keyClick(Grid, '5'); },
+       "5",
+       {Get(3, 2, "ab"), Set(3, 2, "5")}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Recorded.clear();
+    Grid->SetCell(3, 2, "ab");
+    Grid->setFocus();
+    Grid->setCurrentIndex(IndexOf(3, 2));
+    Case.Act(Grid, IndexOf(3, 2));
+    QLineEdit* Editor = Grid->OpenEditor();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_EQ(Grid->indexWidget(IndexOf(3, 2)), Editor);
+    EXPECT_EQ(Editor->text(), Case.Shown);
+    EXPECT_EQ(Recorded, Case.Expected);
+    Grid->setCurrentIndex(IndexOf(0, 0));
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+  }
+}
+
+TEST_F(StringGridEditTest, EveryUserChangeIsStoredAndThenRaisesTheSetEvent) {
+  const struct {
+    Input Kind;
+    QString After;
+  } Cases[] = {
+      {Input::Type, "7"},    {Input::Paste, "99"}, {Input::Backspace, "ab"},
+      {Input::Delete, "bc"}, {Input::Cut, ""},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Name(Case.Kind));
+    Grid->SetCell(1, 2, "abc");
+    Recorded.clear();
+    QLineEdit* Editor = Open(1, 2);
+    ASSERT_NE(Editor, nullptr);
+    Change(Editor, Case.Kind);
+    EXPECT_EQ(Editor->text(), Case.After);
+    EXPECT_EQ(Grid->Cell(1, 2), Case.After);
+    EXPECT_EQ(Recorded, (Events{Get(1, 2, "abc"), Set(1, 2, Case.After)}));
+    Grid->setCurrentIndex(IndexOf(0, 0));
+  }
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(StringGridEditTest, TypingSeveralCharactersRaisesOneSetEventEach) {
+  QLineEdit* Editor = Open(0, 3);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "1,5");
+  EXPECT_EQ(Recorded, (Events{Get(0, 3, ""), Set(0, 3, "1"), Set(0, 3, "1,"), Set(0, 3, "1,5")}));
+  EXPECT_EQ(Grid->Cell(0, 3), QStringLiteral("1,5"));
+}
+
+TEST_F(StringGridEditTest, EveryWayOfClosingStoresTheEditorTextAndRaisesTheSetEventOnce) {
+  const struct {
+    const char* Name;
+    std::function<void(QLineEdit*)> Close;
+  } Cases[] = {
+      {"return", [](QLineEdit* Editor) { QTest::keyClick(Editor, Qt::Key_Return); }},
+      {"escape", [](QLineEdit* Editor) { QTest::keyClick(Editor, Qt::Key_Escape); }},
+      {"click on another cell",
+       [this](QLineEdit*) {
+         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           Grid->visualRect(IndexOf(0, 0)).center());
+       }},
+      {"focus leaves", [this](QLineEdit*) { Other->setFocus(); }},
+  };
+  // The editor shows a text that differs from the cell, so closing must store it.
+  OnGet = [](int, int, QString& Value) { Value = "shown"; };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Grid->SetCell(2, 2, "cell");
+    Recorded.clear();
+    QLineEdit* Editor = Open(2, 2);
+    ASSERT_NE(Editor, nullptr);
+    Case.Close(Editor);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+    EXPECT_EQ(Grid->indexWidget(IndexOf(2, 2)), nullptr);
+    EXPECT_EQ(Grid->Cell(2, 2), QStringLiteral("shown"));
+    EXPECT_EQ(Recorded, (Events{{'G', 2, 2, "cell", "cell"}, Set(2, 2, "shown")}));
+  }
+}
+
+TEST_F(StringGridEditTest, AProgramWriteIntoTheEditorCellReloadsTheEditorAtOnce) {
+  Grid->SetCell(1, 0, "old");
+  QLineEdit* Editor = Open(1, 0);
+  ASSERT_NE(Editor, nullptr);
+  Editor->end(false);
+  Grid->SetCell(1, 0, "new");
+  EXPECT_EQ(Editor->text(), QStringLiteral("new"));
+  EXPECT_EQ(Editor->selectedText(), QStringLiteral("new"));
+  Grid->SetCell(1, 0, "new");
+  Grid->ClearRow(0);
+  EXPECT_EQ(Editor->text(), QString());
+  Grid->SetCell(1, 0, "again");
+  Grid->ClearColumn(1);
+  EXPECT_EQ(Editor->text(), QString());
+  EXPECT_EQ(Recorded, (Events{Get(1, 0, "old"), Get(1, 0, "new"), Get(1, 0, ""), Get(1, 0, "again"),
+                              Get(1, 0, "")}));
+  EXPECT_EQ(Grid->OpenEditor(), Editor);
+}
+
+TEST_F(StringGridEditTest, ProgramWritesElsewhereRaiseNoEventAndLeaveTheEditorAlone) {
+  QSignalSpy Changed(Grid->model(), &QAbstractItemModel::dataChanged);
+  Grid->SetCell(2, 1, "mine");
+  Grid->FlushUpdates();
+  QLineEdit* Editor = Open(2, 1);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "t");
+  Recorded.clear();
+  Changed.clear();
+  for (int Row = 0; Row < 4; ++Row) {
+    for (int Col = 0; Col < 5; ++Col) {
+      if (Col != 2 || Row != 1)
+        Grid->SetCell(Col, Row, QString::number(Col * 10 + Row));
+    }
+  }
+  Grid->ClearRow(3);
+  Grid->ClearColumn(4);
+  QApplication::processEvents();
+  EXPECT_EQ(Recorded, Events{});
+  EXPECT_EQ(Editor->text(), QStringLiteral("t"));
+  EXPECT_EQ(Grid->OpenEditor(), Editor);
+  const std::vector<ChangedRange> Sent = Ranges(Changed);
+  EXPECT_FALSE(Sent.empty());
+  for (const ChangedRange& Range : Sent) {
+    EXPECT_FALSE(Range.Contains(2, 1)) << testing::PrintToString(Range);
+  }
+  for (int Row = 0; Row < 4; ++Row) {
+    for (int Col = 0; Col < 5; ++Col) {
+      if (Col == 2 && Row == 1)
+        continue;
+      int Covering = 0;
+      for (const ChangedRange& Range : Sent) {
+        Covering += Range.Contains(Col, Row) ? 1 : 0;
+      }
+      EXPECT_EQ(Covering, 1) << Col << "," << Row;
+    }
+  }
+
+  Recorded.clear();
+  Grid->setCurrentIndex(IndexOf(0, 0));
+  Grid->SetCell(0, 0, "closed");
+  Grid->SetCell(2, 1, "after");
+  QApplication::processEvents();
+  EXPECT_EQ(Recorded, (Events{Set(2, 1, "t")}));
+}
+
+TEST_F(StringGridEditTest, AGuardThatWritesTheSavedTextBackUndoesEveryChangeAtOnce) {
+  const struct {
+    Input Kind;
+    QString Old;
+    QString Typed;
+  } Cases[] = {
+      {Input::Type, "abc", "7"},    {Input::Paste, "abc", "99"}, {Input::Backspace, "abc", "ab"},
+      {Input::Delete, "abc", "bc"}, {Input::Cut, "abc", ""},     {Input::Type, "", "7"},
+  };
+  Guard();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Name(Case.Kind));
+    Grid->SetCell(3, 1, Case.Old);
+    Recorded.clear();
+    QLineEdit* Editor = Open(3, 1);
+    ASSERT_NE(Editor, nullptr);
+    Change(Editor, Case.Kind);
+    EXPECT_EQ(Editor->text(), Case.Old);
+    EXPECT_EQ(Editor->selectedText(), Case.Old);
+    EXPECT_EQ(Grid->Cell(3, 1), Case.Old);
+    EXPECT_EQ(Recorded, (Events{Get(3, 1, Case.Old), Set(3, 1, Case.Typed), Get(3, 1, Case.Old)}));
+    Recorded.clear();
+    QTest::keyClick(Editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+    EXPECT_EQ(Grid->Cell(3, 1), Case.Old);
+    EXPECT_EQ(Recorded, (Events{Set(3, 1, Case.Old)}));
+  }
+}
+
+TEST_F(StringGridEditTest, TheSavedTextIsTakenAgainWhenTheEditorMovesToAnotherCell) {
+  Guard();
+  Grid->SetCell(0, 0, "first");
+  Grid->SetCell(1, 0, "second");
+  QLineEdit* Editor = Open(0, 0);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClick(Editor, Qt::Key_Return);
+  QApplication::processEvents();
+  Editor = Open(1, 0);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "x");
+  EXPECT_EQ(Editor->text(), QStringLiteral("second"));
+  EXPECT_EQ(Grid->Cell(1, 0), QStringLiteral("second"));
+  EXPECT_EQ(Grid->Cell(0, 0), QStringLiteral("first"));
+}
+
+TEST_F(StringGridEditTest, AWriteFromTheClosingSetEventDoesNotReopenTheEditor) {
+  QLineEdit* Editor = Open(4, 3);
+  ASSERT_NE(Editor, nullptr);
+  Recorded.clear();
+  OnSet = [this](int Col, int Row, const QString&) { Grid->SetCell(Col, Row, "replaced"); };
+  Other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Grid->OpenEditor(), nullptr);
+  EXPECT_EQ(Grid->Cell(4, 3), QStringLiteral("replaced"));
+  EXPECT_EQ(DisplayText(*Grid, 4, 3), QStringLiteral("replaced"));
+  EXPECT_EQ(Recorded, (Events{Set(4, 3, "")}));
+}
+
+TEST_F(StringGridEditTest, AGetEventThatWritesTheCellLoadsTheWrittenText) {
+  Grid->SetCell(1, 1, "before");
+  OnGet = [this](int Col, int Row, QString&) { Grid->SetCell(Col, Row, "fixed"); };
+  QLineEdit* Editor = Open(1, 1);
+  ASSERT_NE(Editor, nullptr);
+  EXPECT_EQ(Editor->text(), QStringLiteral("fixed"));
+  EXPECT_EQ(Editor->selectedText(), QStringLiteral("fixed"));
+  EXPECT_EQ(Recorded, (Events{Get(1, 1, "before"), Get(1, 1, "fixed")}));
+}
+
+TEST_F(StringGridEditTest, ShrinkingPastTheEditorClosesItWithoutStoringOrAnEvent) {
+  const struct {
+    const char* Name;
+    std::function<void(TStringGrid*)> Shrink;
+  } Cases[] = {
+      {"rows", [](TStringGrid* Grid) { Grid->SetRowCount(2); }},
+      {"columns", [](TStringGrid* Grid) { Grid->SetColCount(3); }},
+  };
+  OnGet = [](int, int, QString& Value) { Value = "shown"; };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Grid->SetRowCount(4);
+    Grid->SetColCount(5);
+    Grid->SetCell(3, 2, "cell");
+    QLineEdit* Editor = Open(3, 2);
+    ASSERT_NE(Editor, nullptr);
+    Recorded.clear();
+    Case.Shrink(Grid);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+    EXPECT_EQ(Grid->Cell(3, 2), QStringLiteral("cell"));
+    EXPECT_EQ(Recorded, Events{});
+  }
+}
+
+TEST_F(StringGridEditTest, ShrinkingElsewhereKeepsTheEditorOpen) {
+  QLineEdit* Editor = Open(0, 0);
+  ASSERT_NE(Editor, nullptr);
+  Grid->SetRowCount(1);
+  Grid->SetColCount(1);
+  EXPECT_EQ(Grid->OpenEditor(), Editor);
+  EXPECT_EQ(Grid->indexWidget(IndexOf(0, 0)), Editor);
+}
+
+TEST_F(StringGridEditTest, AReadOnlyGridOpensNoEditor) {
+  Grid->SetEditable(false);
+  Grid->SetCell(1, 1, "text");
+  const QModelIndex Index = IndexOf(1, 1);
+  Grid->setFocus();
+  Grid->setCurrentIndex(Index);
+  DoubleClick(Grid, Index);
+  QTest::keyClick(Grid, Qt::Key_F2);
+  QTest::keyClick(Grid, '5');
+  QApplication::processEvents();
+  EXPECT_EQ(Grid->OpenEditor(), nullptr);
+  EXPECT_EQ(Grid->indexWidget(Index), nullptr);
+  EXPECT_EQ(Grid->Cell(1, 1), QStringLiteral("text"));
+  EXPECT_EQ(Recorded, Events{});
+}
+
+TEST_F(StringGridEditTest, DestroyingTheGridWithAnOpenEditorCallsNoHandler) {
+  QLineEdit* Editor = Open(2, 2);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "9");
+  Recorded.clear();
+  delete Grid;
+  EXPECT_EQ(Recorded, Events{});
+}
+
+TEST_F(StringGridEditTest, ClosingTheWindowWithAnOpenEditorEndsTheEditOnce) {
+  QLineEdit* Editor = Open(2, 2);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "9");
+  Recorded.clear();
+  Window->close();
+  QApplication::processEvents();
+  Window.reset();
+  QApplication::processEvents();
+  EXPECT_EQ(Recorded, (Events{Set(2, 2, "9")}));
+}
+
+}  // namespace
