@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The program's own picture: a feasible polygon with the optimal vertex marked.
+QImage DrawAppIcon(int Size);
+QIcon AppIcon();

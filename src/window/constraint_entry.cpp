@@ -1,0 +1,98 @@
+#include "platform/number_text.h"
+#include "window/dialog.h"
+#include "window/entry_limits.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <vector>
+
+namespace {
+
+const QString ZeroText = QStringLiteral("0");
+
+// 1 + the highest column of the row whose cell is not empty; 0 for an empty row.
+int UsedColumns(const TStringGrid& Grid, int Row) {
+  for (int Col = Grid.ColCount() - 1; Col >= 0; --Col) {
+    if (!Grid.Cell(Col, Row).isEmpty()) {
+      return Col + 1;
+    }
+  }
+  return 0;
+}
+
+double CellValue(const TStringGrid& Grid, int Col, int Row) {
+  const QString Text = Grid.Cell(Col, Row);
+  return Text.isEmpty() ? 0.0 : TextToFloat(Text);
+}
+
+void FillBlanks(TStringGrid& Grid, int Row, int Columns) {
+  for (int Col = 0; Col < Columns; ++Col) {
+    if (Grid.Cell(Col, Row).isEmpty()) {
+      Grid.SetCell(Col, Row, ZeroText);
+    }
+  }
+}
+
+}  // namespace
+
+void TMainForm::AddClick(QObject*) {
+  const int m = Problem.ConCount;
+  const QString RhsText = TableB->Cell(0, m);
+  if (RhsText.isEmpty()) {
+    return;
+  }
+  const double Rhs = TextToFloat(RhsText);
+  if (Rhs == 0.0) {
+    return;
+  }
+  const bool FirstRow = Problem.VarCount == 0;
+  const int n = FirstRow ? UsedColumns(*TableGB, 0) : Problem.VarCount;
+  if (n < 2) {
+    return;
+  }
+  if (n > MaxVariables) {
+    error->setText(TooManyVariables);
+    return;
+  }
+  if (m >= MaxConstraints) {
+    error->setText(TooManyConstraints);
+    return;
+  }
+  // Every text the row needs is converted before anything changes, so a bad
+  // cell leaves the grids as they were and the user can mend it and press again.
+  const bool Negate = !Small->isChecked();
+  std::vector<double> Coefficients;
+  if (Negate) {
+    for (int Col = 0; Col < n; ++Col) {
+      Coefficients.push_back(CellValue(*TableGB, Col, m));
+    }
+  }
+
+  ClearLimitRefusal(error);
+  FillBlanks(*TableGB, m, n);
+  TableB->SetRowCount(m + 2);
+  TableGB->SetRowCount(m + 2);
+  if (Negate) {
+    for (int Col = 0; Col < n; ++Col) {
+      TableGB->SetCell(Col, m, FloatToText(-Coefficients[Col]));
+    }
+    TableB->SetCell(0, m, FloatToText(-Rhs));
+  }
+  TableGB->SetCell(n + m, m, QStringLiteral("1"));
+  if (FirstRow) {
+    Problem.VarCount = n;
+    for (int Col = 0; Col <= n; ++Col) {
+      TableCP->SetCell(Col, 0, ZeroText);
+    }
+    TableNF->SetRowCount(n);
+    for (int k = 1; k <= n; ++k) {
+      TableNF->SetCell(0, k - 1, IntToText(k));
+    }
+  } else {
+    TableNB->SetRowCount(m + 1);
+    TableCP->SetCell(n + m, 0, ZeroText);
+  }
+  TableNB->SetCell(0, m, FloatToText(n + m + 1));
+  Problem.ConCount = m + 1;
+}

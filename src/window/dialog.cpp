@@ -1,0 +1,257 @@
+#include "window/dialog.h"
+
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "window/app_icon.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+TMainForm* MainForm = nullptr;
+TProblemState Problem;
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+const QString FontFace = QStringLiteral("MS Sans Serif");
+
+// Character height in pixels, as the design gives it; bold unless asked otherwise.
+QFont CharFont(int Height, bool Bold = true) {
+  QFont Font(FontFace);
+  Font.setPixelSize(Height);
+  Font.setBold(Bold);
+  return Font;
+}
+
+QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, const QFont& Font,
+                 const QColor& Colour = QColor()) {
+  auto* Label = new QLabel(Text, Parent);
+  Label->setFont(Font);
+  if (Colour.isValid()) {
+    QPalette Palette = Label->palette();
+    Palette.setColor(QPalette::WindowText, Colour);
+    Label->setPalette(Palette);
+  }
+  Label->move(X, Y);
+  Label->adjustSize();
+  return Label;
+}
+
+// A label whose caption the program changes: wide enough for every text it shows.
+QLabel* NewMessageLabel(QWidget* Parent, int X, int Y, int Width, int Height) {
+  QLabel* Label = NewLabel(Parent, QString(), X, Y, CharFont(16), Navy);
+  Label->setGeometry(X, Y, Width, Height);
+  return Label;
+}
+
+QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QRect& Geometry) {
+  auto* Button = new QPushButton(Caption, Parent);
+  Button->setGeometry(Geometry);
+  Button->setAutoDefault(false);
+  return Button;
+}
+
+QGroupBox* NewGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry) {
+  auto* Group = new QGroupBox(Caption, Parent);
+  Group->setGeometry(Geometry);
+  return Group;
+}
+
+TStringGrid* NewGrid(QWidget* Parent, int ColCount, const QRect& Geometry, bool Editable,
+                     TScrollStyle ScrollBars) {
+  auto* Grid = new TStringGrid(Parent, ColCount, 1);
+  Grid->setGeometry(Geometry);
+  Grid->SetEditable(Editable);
+  Grid->SetScrollBars(ScrollBars);
+  return Grid;
+}
+
+}  // namespace
+
+TMainForm::TMainForm() {
+  QFont::insertSubstitution(FontFace, QStringLiteral("DejaVu Sans"));
+  MainForm = this;
+  CreateControls();
+  ConnectHandlers();
+  RunHandler([this] { FormCreate(this); });
+}
+
+TMainForm::~TMainForm() {
+  Timer->stop();
+  // The grids outlive this body; their editors must not call back into a form being destroyed.
+  for (TStringGrid* Grid : {TableGB, TableCP}) {
+    Grid->OnGetEditText = nullptr;
+    Grid->OnSetEditText = nullptr;
+  }
+  MainForm = nullptr;
+}
+
+void TMainForm::CreateControls() {
+  setWindowTitle(QStringLiteral(
+      "Лабораторная работа по Методам оптимизации. Кафедра прикладной математики, 2026"));
+  setWindowIcon(AppIcon());
+  setFont(CharFont(11, false));
+  QPalette FormPalette = palette();
+  FormPalette.setColor(QPalette::Window, FormPalette.color(QPalette::Button));
+  setPalette(FormPalette);
+  setAutoFillBackground(true);
+  setFixedSize(800, 550);
+
+  Panel1 = new QWidget(this);
+  Panel1->setGeometry(0, 0, 800, 550);
+  QPalette PanelPalette = Panel1->palette();
+  PanelPalette.setColor(QPalette::Window, PanelPalette.color(QPalette::ToolTipBase));
+  Panel1->setPalette(PanelPalette);
+  Panel1->setAutoFillBackground(true);
+
+  // Created in tab order; a later sibling lies above an earlier one.
+  Execute = NewGroup(Panel1, QStringLiteral("Ход выполнения программы:"), {8, 248, 783, 297});
+  Info = NewGroup(Panel1, QStringLiteral("Информация:"), {8, 1, 446, 120});
+  Manage = NewGroup(Panel1, QStringLiteral("Управление работой программы:"), {8, 128, 783, 113});
+  dop = NewGroup(Panel1, QStringLiteral("Дополнительное ограничение:"), {456, 2, 334, 119});
+  dop->hide();
+
+  NewLabel(Execute, QStringLiteral("-Z"), 8, 64, CharFont(19));
+  TableZ = NewGrid(Execute, 1, {40, 57, 56, 35}, false, TScrollStyle::None);
+  NewLabel(Execute, QStringLiteral("B"), 13, 160, CharFont(19));
+  TableB = NewGrid(Execute, 1, {40, 113, 72, 128}, true, TScrollStyle::Vertical);
+  TableCP = NewGrid(Execute, MaxColumns, {120, 57, 412, 52}, true, TScrollStyle::Horizontal);
+  TableGB = NewGrid(Execute, MaxColumns, {120, 113, 429, 145}, true, TScrollStyle::Both);
+  TableNB = NewGrid(Execute, 1, {560, 113, 72, 128}, false, TScrollStyle::Vertical);
+  TableNF = NewGrid(Execute, 1, {640, 113, 72, 128}, false, TScrollStyle::Vertical);
+  Add = NewButton(Execute, QStringLiteral("Добавить"), {600, 56, 145, 17});
+  RadioGroup1 = NewGroup(Execute, QStringLiteral("Выберите знак:"), {560, 8, 217, 49});
+  Small = new QRadioButton(QStringLiteral("<="), Execute);
+  Small->setGeometry(600, 32, 65, 17);
+  Small->setFont(CharFont(16, false));
+  Small->setChecked(true);
+  Big = new QRadioButton(QStringLiteral(">="), Execute);
+  Big->setGeometry(688, 32, 65, 17);
+  Big->setFont(CharFont(16, false));
+  // The scheme of the revised tableau: C^T | П^T above the cost row, G | B^-1 under the matrix.
+  NewLabel(Execute, QStringLiteral("C"), 280, 32, CharFont(19));
+  NewLabel(Execute, QStringLiteral("T"), 296, 24, CharFont(13));
+  NewLabel(Execute, QStringLiteral("I"), 320, 24, CharFont(32));
+  NewLabel(Execute, QStringLiteral("П"), 352, 32, CharFont(19));
+  NewLabel(Execute, QStringLiteral("T"), 368, 24, CharFont(13));
+  NewLabel(Execute, QStringLiteral("G"), 280, 264, CharFont(19));
+  NewLabel(Execute, QStringLiteral("I"), 320, 256, CharFont(32));
+  NewLabel(Execute, QStringLiteral("B"), 352, 264, CharFont(19));
+  NewLabel(Execute, QStringLiteral("-1"), 368, 256, CharFont(13));
+  NewLabel(Execute, QStringLiteral("NB"), 576, 88, CharFont(19));
+  NewLabel(Execute, QStringLiteral("NF"), 656, 88, CharFont(19));
+
+  NewLabel(Info, QStringLiteral("Модифицированный двойственный симплекс-метод."), 31, 16,
+           CharFont(13), Red);
+  NewLabel(Info, QStringLiteral("Базисное решение:"), 17, 40, CharFont(13), Navy);
+  NewLabel(Info, QStringLiteral("Z = "), 257, 39, CharFont(16), Navy);
+  Z = NewMessageLabel(Info, 298, 39, 140, 20);
+  TableBR = NewGrid(Info, MaxColumns, {17, 57, 412, 52}, false, TScrollStyle::Horizontal);
+
+  Step = NewButton(Manage, QStringLiteral("Пошаговый режим"), {16, 24, 105, 33});
+  Paket = NewButton(Manage, QStringLiteral("Пакетный режим"), {128, 24, 105, 33});
+  ButRepeat = NewButton(Manage, QStringLiteral("С начала"), {240, 24, 89, 33});
+  next = NewButton(Manage, QStringLiteral("Далее"), {336, 24, 89, 33});
+  dopogr = NewButton(Manage, QStringLiteral("Добавить ограничение"), {432, 24, 137, 33});
+  dopogr->setEnabled(false);
+  error = NewMessageLabel(Manage, 17, 76, 750, 20);
+
+  NewLabel(dop, QStringLiteral("Ограничение вида <="), 79, 16, CharFont(13), Red);
+  NewLabel(dop, QStringLiteral("B"), 5, 63, CharFont(19));
+  stringDop = NewGrid(dop, MaxColumns, {97, 57, 208, 52}, true, TScrollStyle::Horizontal);
+  b = NewGrid(dop, 1, {25, 57, 55, 35}, true, TScrollStyle::None);
+  NewLabel(dop, QStringLiteral("G"), 312, 63, CharFont(19));
+  setTabOrder(stringDop, b);
+
+  Timer = new QTimer(this);
+}
+
+void TMainForm::ConnectHandlers() {
+  using Handler = void (TMainForm::*)(QObject*);
+  const auto Bind = [this](QPushButton* Button, Handler Method) {
+    connect(Button, &QPushButton::clicked, this,
+            [this, Button, Method] { RunHandler([&] { (this->*Method)(Button); }); });
+  };
+  Bind(Step, &TMainForm::StepClick);
+  Bind(Paket, &TMainForm::PaketClick);
+  Bind(ButRepeat, &TMainForm::ButRepeatClick);
+  Bind(next, &TMainForm::nextClick);
+  Bind(dopogr, &TMainForm::dopogrClick);
+  Bind(Add, &TMainForm::AddClick);
+  connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
+
+  TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
+    RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });
+  };
+  TableGB->OnSetEditText = [this](int ACol, int ARow, const QString& Value) {
+    RunHandler([&] { TableGBSetEditText(TableGB, ACol, ARow, Value); });
+  };
+  TableCP->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
+    RunHandler([&] { TableCPGetEditText(TableCP, ACol, ARow, Value); });
+  };
+  TableCP->OnSetEditText = [this](int ACol, int ARow, const QString& Value) {
+    RunHandler([&] { TableCPSetEditText(TableCP, ACol, ARow, Value); });
+  };
+}
+
+bool TMainForm::event(QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::LocaleChange:
+      ReadLocaleDecimalSeparator();
+      break;
+    case QEvent::Show:
+      if (!FCentred) {
+        FCentred = true;
+        if (const QScreen* Screen = screen()) {
+          move(Screen->availableGeometry().center() - frameGeometry().center() + pos());
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(Event);
+}
+
+void TMainForm::FormCreate(QObject*) {
+  ResetProblem();
+}
+
+void TMainForm::ButRepeatClick(QObject*) {
+  ResetProblem();
+}
+
+void ResetProblem() {
+  TMainForm& F = *MainForm;
+  Problem.VarCount = 0;
+  Problem.ConCount = 0;
+  Problem.DopAdded = false;
+  // A run must not go on ticking over the emptied problem.
+  F.Timer->stop();
+  F.Step->setEnabled(true);
+  F.Paket->setEnabled(true);
+  F.next->setEnabled(false);
+  F.Add->setEnabled(true);
+  F.dopogr->setEnabled(false);
+  F.dop->hide();
+  F.error->clear();
+  F.Z->clear();
+  F.TableZ->SetCell(0, 0, QStringLiteral("0"));
+  F.TableB->ClearColumn(0);
+  F.TableBR->ClearRow(0);
+  F.TableNB->ClearColumn(0);
+  F.TableNF->ClearColumn(0);
+  F.TableCP->ClearRow(0);
+  for (int Col = 0; Col < F.TableGB->ColCount(); ++Col) {
+    F.TableGB->ClearColumn(Col);
+  }
+  for (TStringGrid* Grid : {F.TableB, F.TableNB, F.TableNF, F.TableGB}) {
+    Grid->SetRowCount(1);
+  }
+}

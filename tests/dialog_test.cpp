@@ -1,0 +1,250 @@
+#include "support/form_fixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+using DialogTest = FormTest;
+
+struct ButtonCase {
+  const char* Name;
+  QPushButton* TMainForm::*Button;
+  const char* Caption;
+  QRect Geometry;
+  bool Enabled;
+};
+
+TEST_F(DialogTest, ButtonsHaveTheirCaptionsPlacesAndFirstState) {
+  const ButtonCase Cases[] = {
+      {"Step", &TMainForm::Step, "Пошаговый режим", {16, 24, 105, 33}, true},
+      {"Paket", &TMainForm::Paket, "Пакетный режим", {128, 24, 105, 33}, true},
+      {"ButRepeat", &TMainForm::ButRepeat, "С начала", {240, 24, 89, 33}, true},
+      {"next", &TMainForm::next, "Далее", {336, 24, 89, 33}, false},
+      {"dopogr", &TMainForm::dopogr, "Добавить ограничение", {432, 24, 137, 33}, false},
+      {"Add", &TMainForm::Add, "Добавить", {600, 56, 145, 17}, true},
+  };
+  for (const ButtonCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QPushButton* Button = Form->*Case.Button;
+    EXPECT_EQ(Button->text(), QString::fromUtf8(Case.Caption));
+    EXPECT_EQ(Button->geometry(), Case.Geometry);
+    EXPECT_EQ(Button->isEnabled(), Case.Enabled);
+  }
+  EXPECT_EQ(Form->Add->parentWidget(), Form->Execute);
+  EXPECT_EQ(Form->next->parentWidget(), Form->Manage);
+}
+
+TEST_F(DialogTest, WindowAndGroupsAsDesigned) {
+  EXPECT_TRUE(Form->windowTitle().startsWith(
+      QStringLiteral("Лабораторная работа по Методам оптимизации. ")));
+  EXPECT_FALSE(Form->windowIcon().isNull());
+  EXPECT_EQ(Form->size(), QSize(800, 550));
+  EXPECT_EQ(Form->Panel1->geometry(), QRect(0, 0, 800, 550));
+  EXPECT_EQ(Form->Panel1->palette().color(QPalette::Window),
+            Form->palette().color(QPalette::ToolTipBase));
+
+  const struct {
+    QGroupBox* Group;
+    const char* Caption;
+    QRect Geometry;
+    bool Hidden;
+  } Groups[] = {
+      {Form->Execute, "Ход выполнения программы:", {8, 248, 783, 297}, false},
+      {Form->Info, "Информация:", {8, 1, 446, 120}, false},
+      {Form->Manage, "Управление работой программы:", {8, 128, 783, 113}, false},
+      {Form->dop, "Дополнительное ограничение:", {456, 2, 334, 119}, true},
+  };
+  for (const auto& Case : Groups) {
+    SCOPED_TRACE(Case.Caption);
+    EXPECT_EQ(Case.Group->title(), QString::fromUtf8(Case.Caption));
+    EXPECT_EQ(Case.Group->geometry(), Case.Geometry);
+    EXPECT_EQ(Case.Group->isHidden(), Case.Hidden);
+    EXPECT_EQ(Case.Group->parentWidget(), Form->Panel1);
+  }
+}
+
+TEST_F(DialogTest, GridsHaveTheirShapesAndEditability) {
+  const struct {
+    const char* Name;
+    TStringGrid* Grid;
+    QWidget* Parent;
+    QRect Geometry;
+    int Cols;
+    bool Editable;
+  } Grids[] = {
+      {"TableZ", Form->TableZ, Form->Execute, {40, 57, 56, 35}, 1, false},
+      {"TableB", Form->TableB, Form->Execute, {40, 113, 72, 128}, 1, true},
+      {"TableCP", Form->TableCP, Form->Execute, {120, 57, 412, 52}, 100, true},
+      {"TableGB", Form->TableGB, Form->Execute, {120, 113, 429, 145}, 100, true},
+      {"TableNB", Form->TableNB, Form->Execute, {560, 113, 72, 128}, 1, false},
+      {"TableNF", Form->TableNF, Form->Execute, {640, 113, 72, 128}, 1, false},
+      {"TableBR", Form->TableBR, Form->Info, {17, 57, 412, 52}, 100, false},
+      {"stringDop", Form->stringDop, Form->dop, {97, 57, 208, 52}, 100, true},
+      {"b", Form->b, Form->dop, {25, 57, 55, 35}, 1, true},
+  };
+  for (const auto& Case : Grids) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(Case.Grid->parentWidget(), Case.Parent);
+    EXPECT_EQ(Case.Grid->geometry(), Case.Geometry);
+    EXPECT_EQ(Case.Grid->ColCount(), Case.Cols);
+    EXPECT_EQ(Case.Grid->RowCount(), 1);
+    EXPECT_EQ(Case.Grid->Editable(), Case.Editable);
+    for (int Col = 0; Col < Case.Cols; ++Col) {
+      if (Case.Grid != Form->TableZ) {
+        ASSERT_EQ(Case.Grid->Cell(Col, 0), QString()) << "column " << Col;
+      }
+    }
+  }
+  EXPECT_EQ(Form->TableZ->Cell(0, 0), QStringLiteral("0"));
+}
+
+TEST_F(DialogTest, EntryStateWhenFirstShown) {
+  EXPECT_TRUE(Form->Z->text().isEmpty());
+  EXPECT_TRUE(Form->error->text().isEmpty());
+  EXPECT_TRUE(Form->Small->isChecked());
+  EXPECT_FALSE(Form->Big->isChecked());
+  EXPECT_EQ(Form->Small->parentWidget(), Form->Execute);
+  EXPECT_EQ(Form->Big->parentWidget(), Form->Execute);
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_EQ(MainForm, Form);
+  EXPECT_EQ(Problem.VarCount, 0);
+  EXPECT_EQ(Problem.ConCount, 0);
+  EXPECT_FALSE(Problem.DopAdded);
+}
+
+TEST_F(DialogTest, RadioButtonsFormOneExclusivePair) {
+  Click(Form->Big);
+  EXPECT_TRUE(Form->Big->isChecked());
+  EXPECT_FALSE(Form->Small->isChecked());
+  Click(Form->Small);
+  EXPECT_TRUE(Form->Small->isChecked());
+  EXPECT_FALSE(Form->Big->isChecked());
+}
+
+TEST(DialogLifetime, DestroyingTheWindowClearsMainForm) {
+  Problem = TProblemState{};
+  auto* Form = new TMainForm();
+  EXPECT_EQ(MainForm, Form);
+  delete Form;
+  EXPECT_EQ(MainForm, nullptr);
+}
+
+// The grids' texts, counts and the controls' states that a reset decides.
+struct WindowSnapshot {
+  std::vector<QStringList> Texts;
+  std::vector<int> RowCounts;
+  std::vector<bool> Enabled;
+  bool DopHidden;
+  bool TimerActive;
+  QString Error, ZText;
+  int VarCount, ConCount;
+  bool DopAdded;
+
+  bool operator==(const WindowSnapshot& Other) const {
+    return Texts == Other.Texts && RowCounts == Other.RowCounts && Enabled == Other.Enabled &&
+           DopHidden == Other.DopHidden && TimerActive == Other.TimerActive &&
+           Error == Other.Error && ZText == Other.ZText && VarCount == Other.VarCount &&
+           ConCount == Other.ConCount && DopAdded == Other.DopAdded;
+  }
+};
+
+WindowSnapshot Snapshot(TMainForm* F) {
+  WindowSnapshot S;
+  for (TStringGrid* Grid : {F->TableZ, F->TableB, F->TableCP, F->TableGB, F->TableNB, F->TableNF,
+                            F->TableBR, F->stringDop, F->b}) {
+    for (int Row = 0; Row < 4; ++Row) {
+      S.Texts.push_back(RowTexts(Grid, Row, 0, 99));
+    }
+    S.RowCounts.push_back(Grid->RowCount());
+  }
+  for (QPushButton* Button : {F->Step, F->Paket, F->ButRepeat, F->next, F->dopogr, F->Add}) {
+    S.Enabled.push_back(Button->isEnabled());
+  }
+  S.DopHidden = F->dop->isHidden();
+  S.TimerActive = F->Timer->isActive();
+  S.Error = F->error->text();
+  S.ZText = F->Z->text();
+  S.VarCount = Problem.VarCount;
+  S.ConCount = Problem.ConCount;
+  S.DopAdded = Problem.DopAdded;
+  return S;
+}
+
+TEST_F(DialogTest, ResetTwiceEqualsResetOnce) {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+  Click(Form->Step);
+  Click(Form->ButRepeat);
+  const WindowSnapshot Once = Snapshot(Form);
+  Click(Form->ButRepeat);
+  EXPECT_TRUE(Snapshot(Form) == Once);
+  EXPECT_EQ(Once.VarCount, 0);
+  EXPECT_EQ(Once.ConCount, 0);
+  EXPECT_EQ(Form->TableGB->RowCount(), 1);
+  EXPECT_EQ(Form->TableCP->Cell(0, 0), QString());
+  EXPECT_EQ(Form->TableGB->Cell(2, 0), QString());
+  EXPECT_EQ(Form->TableGB->Cell(3, 1), QString()) << "row 1 was cleared before the cut";
+  EXPECT_FALSE(Form->next->isEnabled());
+  EXPECT_TRUE(Form->Add->isEnabled());
+}
+
+TEST_F(DialogTest, ResetLeavesSignDopTextsStepModeAndArraysAlone) {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+  Click(Form->Step);
+  RunToEnd();
+  Click(Form->dopogr);
+  TypeIntoCell(Form->stringDop, 0, 0, "7");
+  TypeIntoCell(Form->b, 0, 0, "8");
+  Click(Form->Big);
+  const TProblemState Before = Problem;
+
+  Click(Form->ButRepeat);
+  EXPECT_TRUE(Form->Big->isChecked());
+  EXPECT_TRUE(Form->dop->isHidden());
+  EXPECT_EQ(Form->stringDop->Cell(0, 0), QStringLiteral("7"));
+  EXPECT_EQ(Form->b->Cell(0, 0), QStringLiteral("8"));
+  EXPECT_EQ(Form->stringDop->ColCount(), 2);
+  EXPECT_EQ(Problem.StepMode, 1);
+  EXPECT_EQ(Problem.Tab[1][0], Before.Tab[1][0]);
+  EXPECT_EQ(Problem.NB[1], Before.NB[1]);
+  EXPECT_EQ(Problem.Orig[2][1], -3.0);
+  EXPECT_TRUE(Form->Z->text().isEmpty());
+  EXPECT_TRUE(Form->error->text().isEmpty());
+  EXPECT_EQ(Form->TableBR->Cell(0, 0), QString());
+
+  Click(Form->dopogr);
+  EXPECT_TRUE(Form->dop->isHidden()) << "the button is disabled after a reset";
+}
+
+TEST_F(DialogTest, ResetDuringABatchRunStopsTheTimer) {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+  Click(Form->Paket);
+  ASSERT_TRUE(Form->Timer->isActive());
+  EXPECT_EQ(Form->Timer->interval(), 5000);
+  Click(Form->ButRepeat);
+  EXPECT_FALSE(Form->Timer->isActive());
+  EXPECT_TRUE(Form->error->text().isEmpty());
+}
+
+TEST_F(DialogTest, ResetInStepModeBetweenTicksEndsTheRun) {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+  Click(Form->Step);
+  FireTick();
+  ASSERT_TRUE(Form->next->isEnabled());
+  Click(Form->ButRepeat);
+  EXPECT_FALSE(Form->next->isEnabled());
+  EXPECT_FALSE(Form->Timer->isActive());
+}
+
+}  // namespace

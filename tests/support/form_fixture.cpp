@@ -1,0 +1,137 @@
+#include "support/form_fixture.h"
+
+#include "platform/number_text.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <QDeadlineTimer>
+
+void FormTest::SetUp() {
+  Problem = TProblemState{};
+  SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {
+    FBoxes.push_back({Kind, Text, Caption});
+  });
+  Form = new TMainForm();
+  Form->show();
+  Form->activateWindow();
+  QApplication::processEvents();
+}
+
+void FormTest::TearDown() {
+  delete Form;
+  SetBoxHook({});
+  for (const RecordedBox& Box : FBoxes) {
+    ADD_FAILURE() << "unexpected box: " << Box.Text.toStdString();
+  }
+  FBoxes.clear();
+}
+
+std::vector<RecordedBox> FormTest::TakeBoxes() {
+  std::vector<RecordedBox> Taken;
+  Taken.swap(FBoxes);
+  return Taken;
+}
+
+void FormTest::Click(QWidget* Widget) {
+  // No event processing here: a started 1 ms timer must not tick behind the test's back.
+  QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, Widget->rect().center());
+}
+
+void FormTest::TypeIntoCell(TStringGrid* Grid, int Col, int Row, const QString& Text) {
+  const QModelIndex Index = Grid->model()->index(Row, Col);
+  ASSERT_TRUE(Index.isValid()) << "cell " << Col << ", " << Row << " is outside the grid";
+  Grid->window()->activateWindow();
+  Grid->setFocus();
+  Grid->setCurrentIndex(Index);
+  Grid->edit(Index);
+  auto* Editor = qobject_cast<QLineEdit*>(Grid->indexWidget(Index));
+  ASSERT_NE(Editor, nullptr) << "no editor opened";
+  // The editor opens with its text selected, so typing replaces it.
+  if (Text.isEmpty()) {
+    QTest::keyClick(Editor, Qt::Key_Backspace);
+  } else {
+    QTest::keyClicks(Editor, Text);
+  }
+  QTest::keyClick(Editor, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+void FormTest::EnterRow(const QStringList& Coefficients, const QString& Rhs, bool GreaterEqual) {
+  const int Row = Problem.ConCount;
+  for (int Col = 0; Col < Coefficients.size(); ++Col) {
+    if (!Coefficients[Col].isEmpty()) {
+      TypeIntoCell(Form->TableGB, Col, Row, Coefficients[Col]);
+    }
+  }
+  if (!Rhs.isEmpty()) {
+    TypeIntoCell(Form->TableB, 0, Row, Rhs);
+  }
+  Click(GreaterEqual ? Form->Big : Form->Small);
+  Click(Form->Add);
+}
+
+void FormTest::EnterCosts(const QStringList& Costs) {
+  for (int Col = 0; Col < Costs.size(); ++Col) {
+    TypeIntoCell(Form->TableCP, Col, 0, Costs[Col]);
+  }
+}
+
+void FormTest::FireTick() {
+  RunHandler([] { MainForm->TimerTimer(MainForm->Timer); });
+}
+
+int FormTest::RunToEnd(int MaxTicks) {
+  int Ticks = 0;
+  while (Ticks < MaxTicks) {
+    if (Form->Timer->isActive()) {
+      FireTick();
+      ++Ticks;
+    } else if (Form->next->isEnabled()) {
+      Click(Form->next);
+    } else {
+      break;
+    }
+  }
+  return Ticks;
+}
+
+QStringList RowTexts(const TStringGrid* Grid, int Row, int FirstCol, int LastCol) {
+  QStringList Texts;
+  for (int Col = FirstCol; Col <= LastCol; ++Col) {
+    Texts << Grid->Cell(Col, Row);
+  }
+  return Texts;
+}
+
+QStringList ColumnTexts(const TStringGrid* Grid, int Col, int FirstRow, int LastRow) {
+  QStringList Texts;
+  for (int Row = FirstRow; Row <= LastRow; ++Row) {
+    Texts << Grid->Cell(Col, Row);
+  }
+  return Texts;
+}
+
+void ExpectNumbers(const QStringList& Texts, const std::vector<double>& Expected,
+                   double Tolerance) {
+  ASSERT_EQ(Texts.size(), static_cast<qsizetype>(Expected.size()));
+  for (std::size_t i = 0; i < Expected.size(); ++i) {
+    EXPECT_NEAR(TextToFloat(Texts[i]), Expected[i], Tolerance)
+        << "position " << i << ": '" << Texts[i].toStdString() << "'";
+  }
+}
+
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
+  const QDeadlineTimer Deadline(TimeoutMs);
+  while (!Condition()) {
+    if (Deadline.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(1);
+  }
+  return true;
+}

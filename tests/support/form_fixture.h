@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "window/dialog.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+struct RecordedBox {
+  BoxKind Kind;
+  QString Text;
+  QString Caption;
+};
+
+// A fresh problem state and a fresh, shown window for every test. Boxes are
+// recorded instead of shown; a box that the test does not take with TakeBoxes()
+// fails it.
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::vector<RecordedBox> TakeBoxes();
+
+  // Real input: a mouse click on the widget's centre; events are not processed after it.
+  static void Click(QWidget* Widget);
+  // Opens the real cell editor, replaces its text by typing and closes it with Return.
+  static void TypeIntoCell(TStringGrid* Grid, int Col, int Row, const QString& Text);
+  // Types a constraint row into the entry row, picks the sign and presses "Добавить".
+  void EnterRow(const QStringList& Coefficients, const QString& Rhs, bool GreaterEqual);
+  // Types the costs into the cost row.
+  void EnterCosts(const QStringList& Costs);
+  // One tick, as the event loop delivers it (inside the error boundary).
+  static void FireTick();
+  // Drives a started run to its end: ticks, "Далее" in step mode. Returns the ticks fired.
+  int RunToEnd(int MaxTicks = 10000);
+
+  TMainForm* Form = nullptr;
+
+ private:
+  std::vector<RecordedBox> FBoxes;
+};
+
+// Lets the event loop run until the condition holds or the time is up; the result says which.
+bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 5000);
+
+// The texts of a grid's row or column, for compact comparisons.
+QStringList RowTexts(const TStringGrid* Grid, int Row, int FirstCol, int LastCol);
+QStringList ColumnTexts(const TStringGrid* Grid, int Col, int FirstRow, int LastRow);
+
+// Each text reads as a number within Tolerance of the expected value.
+void ExpectNumbers(const QStringList& Texts, const std::vector<double>& Expected,
+                   double Tolerance = 1e-12);
