@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -161,9 +162,19 @@ TEST(StringGridView, HasNoHeadersFixedSizesGridLinesAndRectangleSelection) {
   EXPECT_TRUE(Grid.showGrid());
   EXPECT_EQ(Grid.selectionMode(), QAbstractItemView::ContiguousSelection);
   EXPECT_EQ(Grid.selectionBehavior(), QAbstractItemView::SelectItems);
+  EXPECT_FALSE(Grid.wordWrap());
+}
+
+TEST(StringGridView, CellsKeepTheWindowColourInsideAColouredParent) {
+  QWidget Parent;
+  QPalette Yellow = Parent.palette();
+  Yellow.setColor(QPalette::Window, Qt::yellow);
+  Yellow.setColor(QPalette::Base, Qt::yellow);
+  Parent.setPalette(Yellow);
+  TStringGrid Grid(&Parent, 3, 3);
   for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     EXPECT_EQ(Grid.palette().color(Group, QPalette::Base),
-              Grid.palette().color(Group, QPalette::Window))
+              QGuiApplication::palette().color(Group, QPalette::Base))
         << Group;
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,7 +55,9 @@ class TGridModel : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& Index, int Role) const override {
-    if (!Index.isValid() || (Role != Qt::DisplayRole && Role != Qt::EditRole))
+    // The tooltip shows the whole text of a cell too narrow for it.
+    if (!Index.isValid() ||
+        (Role != Qt::DisplayRole && Role != Qt::EditRole && Role != Qt::ToolTipRole))
       return QVariant();
     return Text(Index.column(), Index.row());
   }
@@ -324,9 +327,12 @@ TStringGrid::TStringGrid(QWidget* Parent, int ColCount, int RowCount)
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  // Cells keep the system's window colour (white), whatever colour the parent has.
   QPalette Colours = palette();
+  const QPalette System = QGuiApplication::palette();
   for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    Colours.setColor(Group, QPalette::Base, Colours.color(Group, QPalette::Window));
+    Colours.setColor(Group, QPalette::Base, System.color(Group, QPalette::Base));
   setPalette(Colours);
   SetEditable(false);
 }

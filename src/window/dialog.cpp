@@ -26,6 +26,8 @@ QFont CharFont(int Height, bool Bold = true) {
   QFont Font(FontFace);
   Font.setPixelSize(Height);
   Font.setBold(Bold);
+  // The stand-in face is wider than the designed one; the captions must fit their buttons.
+  Font.setStretch(QFont::SemiCondensed);
   return Font;
 }
 
