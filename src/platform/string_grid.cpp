@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int DefaultColWidth = 50;
 constexpr int DefaultRowHeight = 30;
+constexpr int CellMargin = 2;
 
 // A rectangle of cells, empty while Left > Right.
 struct TCellRect {
@@ -229,6 +231,24 @@ class TGridDelegate : public QStyledItemDelegate {
     FEditor = Editor;
     FModel->SetEditorCell(Index.column(), Index.row());
     return Editor;
+  }
+
+  // Plain text clipped to the cell, as a classic grid draws it: the style's item
+  // painting lays every cell out afresh and makes a repaint of the tableau slow.
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+             const QModelIndex& Index) const override {
+    const bool Selected = Option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup Group = !(Option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (Option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    if (Selected)
+      Painter->fillRect(Option.rect, Option.palette.brush(Group, QPalette::Highlight));
+    Painter->setFont(Option.font);
+    Painter->setPen(
+        Option.palette.color(Group, Selected ? QPalette::HighlightedText : QPalette::Text));
+    Painter->drawText(Option.rect.adjusted(CellMargin, 0, -CellMargin, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      FModel->Text(Index.column(), Index.row()));
   }
 
   void setEditorData(QWidget* Editor, const QModelIndex& Index) const override {
