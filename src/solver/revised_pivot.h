@@ -7,6 +7,13 @@
 // column 0 and the reduced costs in Tab[0][1..n]; Orig holds the problem as
 // entered.
 
+// The entered problem in the current basis, each sum accumulated in the order
+// k = 1..m. Row i (B^-1 A in rows 1..m; in row 0 the multipliers' part of the
+// reduced costs): Tab[i][j] := sum_k Tab[i][n+k] * Orig[k][j] for j = 1..n.
+void WriteBasisRow(TProblemState& S, int i);
+// Structural column j, B^-1 A_j: the same sum for rows i = 1..m.
+void WriteBasisColumn(TProblemState& S, int j);
+
 // Writes row r over the structural columns (Tab[r][j] = sum_k Tab[r][n+k] *
 // Orig[k][j]) and runs the ratio test over every nonbasic variable in
 // ascending variable number. Returns the entering variable number, or 0 when

@@ -1,0 +1,140 @@
+// Program start to the window shown, and the resident memory with the largest
+// problem solved. Each measurement runs this program again as a child of its
+// own, so that nothing already loaded here is counted; the child prints its
+// resident memory when it is done.
+#include "support/bench_window.h"
+#include "window/dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+const char* const ChildMode = "DUALSIMPLEX_BENCH_CHILD";
+std::string SelfPath;
+
+// Runs this program again in a child mode; returns the resident megabytes it
+// reports, or a negative value when it reports nothing.
+double RunChild(const char* Mode) {
+  int Pipe[2];
+  if (pipe(Pipe) != 0) {
+    return -1.0;
+  }
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+  setenv(ChildMode, Mode, 1);
+  char* Argv[] = {SelfPath.data(), nullptr};
+  pid_t Child = 0;
+  const int Spawned = posix_spawn(&Child, SelfPath.c_str(), &Actions, nullptr, Argv, environ);
+  unsetenv(ChildMode);
+  posix_spawn_file_actions_destroy(&Actions);
+  close(Pipe[1]);
+  std::string Line;
+  char Byte = 0;
+  while (Spawned == 0 && read(Pipe[0], &Byte, 1) == 1 && Byte != '\n') {
+    Line += Byte;
+  }
+  close(Pipe[0]);
+  if (Spawned != 0) {
+    return -1.0;
+  }
+  waitpid(Child, nullptr, 0);
+  return Line.empty() ? -1.0 : std::atof(Line.c_str());
+}
+
+void Measure(benchmark::State& State, const char* Mode) {
+  double Megabytes = -1.0;
+  for (auto _ : State) {
+    const auto Begin = std::chrono::steady_clock::now();
+    Megabytes = RunChild(Mode);
+    const auto End = std::chrono::steady_clock::now();
+    if (Megabytes < 0.0) {
+      State.SkipWithError("the child reported nothing");
+      return;
+    }
+    State.SetIterationTime(std::chrono::duration<double>(End - Begin).count());
+  }
+  State.counters["rss_MB"] = Megabytes;
+}
+
+void BM_StartToWindowShown(benchmark::State& State) {
+  Measure(State, "startup");
+}
+BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentMemorySolved50x50(benchmark::State& State) {
+  Measure(State, "memory");
+}
+BENCHMARK(BM_ResidentMemorySolved50x50)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+double ResidentMegabytes() {
+  std::ifstream Status("/proc/self/status");
+  std::string Key;
+  double Kilobytes = 0.0;
+  while (Status >> Key) {
+    if (Key == "VmRSS:") {
+      Status >> Kilobytes;
+      break;
+    }
+  }
+  return Kilobytes / 1024.0;
+}
+
+// The child: the program's own start to its window shown, or that and then the
+// largest problem entered and solved tick by tick.
+int RunChildMode(const char* Mode, int argc, char** argv) {
+  QApplication App(argc, argv);
+  TMainForm Form;
+  Form.show();
+  while (!Form.windowHandle() || !Form.windowHandle()->isExposed()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  QApplication::processEvents();
+  if (std::strcmp(Mode, "memory") == 0) {
+    EnterProblem(Form, LargestProblem(2));
+    Form.StepClick(nullptr);
+    while (Form.Timer->isActive() || Form.next->isEnabled()) {
+      Form.Timer->stop();
+      Form.TimerTimer(nullptr);
+      QApplication::processEvents();
+    }
+  }
+  std::printf("%.1f\n", ResidentMegabytes());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  SelfPath = argv[0];
+  if (const char* Mode = std::getenv(ChildMode)) {
+    return RunChildMode(Mode, argc, argv);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
