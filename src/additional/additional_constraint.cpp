@@ -1,0 +1,57 @@
+#include "additional/constraint_row.h"
+#include "platform/number_text.h"
+#include "solver/tableau_display.h"
+#include "window/dialog.h"
+#include "window/entry_limits.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+// First press: shows the group in which the constraint "<=" is typed. Second
+// press: appends it as a new row with a slack variable of its own, rewritten in
+// the current basis, and lets a mode button go on from the current tableau.
+void TMainForm::dopogrClick(QObject*) {
+  const int n = Problem.VarCount;
+  if (dop->isHidden()) {
+    dop->show();
+    stringDop->SetColCount(n);
+    return;
+  }
+  const QString RhsText = b->Cell(0, 0);
+  if (RhsText.isEmpty() || RhsText == QStringLiteral("0")) {
+    return;
+  }
+  if (Problem.ConCount >= MaxConstraints) {
+    error->setText(TooManyConstraints);
+    return;
+  }
+  // All texts are converted, and the new state computed on a copy, before
+  // anything changes: a bad cell or an overflow leaves the press undone.
+  std::vector<double> Coefficients;
+  for (int Col = 0; Col < n; ++Col) {
+    const QString Text = stringDop->Cell(Col, 0);
+    Coefficients.push_back(Text.isEmpty() ? 0.0 : TextToFloat(Text));
+  }
+  const double Rhs = TextToFloat(RhsText);
+  TProblemState Extended = Problem;
+  AppendConstraintRow(Extended, Coefficients, Rhs);
+  Problem = std::move(Extended);
+
+  Step->setEnabled(true);
+  Paket->setEnabled(true);
+  dopogr->setEnabled(false);
+  for (int Col = 0; Col < n; ++Col) {
+    if (stringDop->Cell(Col, 0).isEmpty()) {
+      stringDop->SetCell(Col, 0, QStringLiteral("0"));
+    }
+  }
+  for (TStringGrid* Grid : {TableB, TableGB, TableNB}) {
+    Grid->SetRowCount(Grid->RowCount() + 1);
+  }
+  // The grids show the state, the new row and column included.
+  ShowTableau();
+}
