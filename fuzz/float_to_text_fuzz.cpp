@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "support/exact_rounding.h"
 
 #include <locale.h>
 #include <cmath>
@@ -33,30 +34,10 @@ struct TDecimal {
 };
 
 TDecimal RoundedHalfAway(double Magnitude) {
-  char Exact[1024];
-  std::snprintf(Exact, sizeof Exact, "%.800e", Magnitude);
-  std::string Digits;
-  const char* P = Exact;
-  for (; *P != 'e'; ++P) {
-    if (*P >= '0' && *P <= '9') {
-      Digits += *P;
-    }
-  }
-  TDecimal Rounded{Digits.substr(0, 15), std::atoi(P + 1)};
-  if (Digits[15] >= '5') {
-    std::size_t I = 15;
-    while (I > 0 && Rounded.Digits[I - 1] == '9') {
-      Rounded.Digits[--I] = '0';
-    }
-    if (I == 0) {
-      Rounded.Digits.insert(0, 1, '1');
-      ++Rounded.Exponent;
-    } else {
-      ++Rounded.Digits[I - 1];
-    }
-  }
-  Rounded.Digits.erase(Rounded.Digits.find_last_not_of('0') + 1);
-  return Rounded;
+  const TRoundedDecimal Rounded = RoundTo15Digits(Magnitude);
+  TDecimal Decimal{Rounded.Digits, Rounded.Exponent};
+  Decimal.Digits.erase(Decimal.Digits.find_last_not_of('0') + 1);
+  return Decimal;
 }
 
 std::size_t DigitRun(const std::string& Text, std::size_t From) {

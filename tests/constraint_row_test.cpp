@@ -55,6 +55,13 @@ void ExpectSolution(const TProblemState& S, const std::vector<double>& X, double
   EXPECT_NEAR(-S.Tab[0][0], Z, Near);
 }
 
+// GLPK finds the same optimum for the whole problem, appended rows included.
+void ExpectGlpkOptimum(const TProblemState& S, const TLinearProgram& Problem) {
+  const TLpResult Oracle = SolveWithGlpk(Problem);
+  ASSERT_EQ(Oracle.Status, TLpStatus::Optimal);
+  EXPECT_NEAR(-S.Tab[0][0], Oracle.Z, 1e-9);
+}
+
 // Every variable 1..n+m listed once in NF[1..n] and NB[1..m] together.
 void ExpectPartition(const TProblemState& S) {
   std::vector<int> Seen(S.VarCount + S.ConCount + 1, 0);
@@ -186,9 +193,7 @@ TEST(AppendConstraintRow, ANonbasicStructuralColumnIsItsColumnInTheCurrentBasis)
   // x2 enters with ratio 1: x = (1, 3), Z = 7, as GLPK finds.
   ASSERT_EQ(SolveToEnd(S), TRunOutcome::Optimal);
   ExpectSolution(S, {1.0, 3.0}, 7.0);
-  const TLpResult Oracle = SolveWithGlpk(Problem);
-  ASSERT_EQ(Oracle.Status, TLpStatus::Optimal);
-  EXPECT_NEAR(-S.Tab[0][0], Oracle.Z, 1e-9);
+  ExpectGlpkOptimum(S, Problem);
 }
 
 TEST(AppendConstraintRow, AfterAnAddedConstraintTheTableauColumnsAreKept) {
@@ -211,9 +216,7 @@ TEST(AppendConstraintRow, AfterAnAddedConstraintTheTableauColumnsAreKept) {
 
   ASSERT_EQ(SolveToEnd(S), TRunOutcome::Optimal);
   ExpectSolution(S, {1.0, 3.0, 0.0, 1.0, 6.0, 0.0}, 7.0);
-  const TLpResult Oracle = SolveWithGlpk(Problem);
-  ASSERT_EQ(Oracle.Status, TLpStatus::Optimal);
-  EXPECT_NEAR(-S.Tab[0][0], Oracle.Z, 1e-9);
+  ExpectGlpkOptimum(S, Problem);
 }
 
 TEST(AppendConstraintRow, ASecondConstraintCanLeaveNoFeasibleSolution) {

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 #include "platform/errors.h"
+#include "support/exact_rounding.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -44,35 +45,13 @@ locale_t CLocale() {
   return Locale;
 }
 
-// The value rounded to 15 significant digits, half away from zero, taken from
-// the exact decimal expansion that glibc prints. Returns the digits as
-// "d.dddddddddddddde<exponent>" and the decimal exponent of the leading digit.
+// The value rounded to 15 significant digits as "d.dddddddddddddde<exponent>",
+// and the decimal exponent of the leading digit.
 std::string RoundedFromExact(double Magnitude, int* Exponent) {
-  char Exact[1024];
-  std::snprintf(Exact, sizeof Exact, "%.800e", Magnitude);
-  std::string Digits;
-  const char* P = Exact;
-  for (; *P != 'e'; ++P) {
-    if (*P >= '0' && *P <= '9') {
-      Digits += *P;
-    }
-  }
-  *Exponent = std::atoi(P + 1);
-  const bool Up = Digits[15] >= '5';
-  Digits.resize(15);
-  if (Up) {
-    int I = 14;
-    while (I >= 0 && Digits[I] == '9') {
-      Digits[I--] = '0';
-    }
-    if (I < 0) {
-      Digits = "1" + Digits.substr(0, 14);
-      ++*Exponent;
-    } else {
-      ++Digits[I];
-    }
-  }
-  return Digits.substr(0, 1) + "." + Digits.substr(1) + "e" + std::to_string(*Exponent);
+  const TRoundedDecimal Rounded = RoundTo15Digits(Magnitude);
+  *Exponent = Rounded.Exponent;
+  return Rounded.Digits.substr(0, 1) + "." + Rounded.Digits.substr(1) + "e" +
+         std::to_string(Rounded.Exponent);
 }
 
 double ReadC(const std::string& Text) {

@@ -106,6 +106,16 @@ double ReadAscii(const char* Begin, const char* End) {
   return CheckFinite(strtod_l(Terminated.c_str(), nullptr, CLocale));
 }
 
+// Narrows [Begin, End) to the text without its spaces at either end.
+void SkipSpaces(const QChar*& Begin, const QChar*& End) {
+  while (Begin < End && Begin->unicode() == u' ') {
+    ++Begin;
+  }
+  while (End > Begin && End[-1].unicode() == u' ') {
+    --End;
+  }
+}
+
 }  // namespace
 
 QString FloatToText(double Value) {
@@ -198,12 +208,7 @@ QString FloatToText(double Value) {
 double TextToFloat(const QString& Text) {
   const QChar* Begin = Text.constData();
   const QChar* End = Begin + Text.size();
-  while (Begin < End && Begin->unicode() == u' ') {
-    ++Begin;
-  }
-  while (End > Begin && End[-1].unicode() == u' ') {
-    --End;
-  }
+  SkipSpaces(Begin, End);
 
   // The number is copied into ASCII with '.' as separator; every character of
   // the text becomes at most one, so the copy fits its length.
@@ -273,12 +278,7 @@ QString IntToText(int Value) {
 int TextToInt(const QString& Text) {
   const QChar* Begin = Text.constData();
   const QChar* End = Begin + Text.size();
-  while (Begin < End && Begin->unicode() == u' ') {
-    ++Begin;
-  }
-  while (End > Begin && End[-1].unicode() == u' ') {
-    --End;
-  }
+  SkipSpaces(Begin, End);
   bool Negative = false;
   if (Begin < End && (Begin->unicode() == u'+' || Begin->unicode() == u'-')) {
     Negative = Begin->unicode() == u'-';
