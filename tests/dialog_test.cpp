@@ -125,6 +125,26 @@ TEST_F(DialogTest, RadioButtonsFormOneExclusivePair) {
   EXPECT_FALSE(Form->Big->isChecked());
 }
 
+// The controls that take focus, in the order Tab visits them from the first.
+std::vector<QWidget*> FocusOrder(QWidget* First, int Count) {
+  std::vector<QWidget*> Order{First};
+  for (QWidget* W = First->nextInFocusChain(); W != First && int(Order.size()) < Count;
+       W = W->nextInFocusChain()) {
+    if (W->focusPolicy() & Qt::TabFocus) {
+      Order.push_back(W);
+    }
+  }
+  return Order;
+}
+
+TEST_F(DialogTest, TabVisitsTheGroupsAndTheirControlsInDesignOrder) {
+  const std::vector<QWidget*> Expected = {
+      Form->TableZ,    Form->TableB, Form->TableCP, Form->TableGB,   Form->TableNB, Form->TableNF,
+      Form->Add,       Form->Small,  Form->Big,     Form->TableBR,   Form->Step,    Form->Paket,
+      Form->ButRepeat, Form->next,   Form->dopogr,  Form->stringDop, Form->b};
+  EXPECT_EQ(FocusOrder(Form->TableZ, int(Expected.size())), Expected);
+}
+
 TEST(DialogLifetime, DestroyingTheWindowClearsMainForm) {
   Problem = TProblemState{};
   auto* Form = new TMainForm();

@@ -17,7 +17,7 @@ QImage DrawAppIcon(int Size) {
   P.setPen(QPen(QColor(0, 0, 128), 2.5));
   P.drawPath(Card);
 
-  // Axes, a feasible region cut by two ">=" rows, and the optimum on its boundary.
+  // Axes and a feasible region bounded below by ">=" rows.
   P.setPen(QPen(QColor(0, 0, 128), 2.5, Qt::SolidLine, Qt::RoundCap));
   P.drawLine(QPointF(12, 54), QPointF(56, 54));
   P.drawLine(QPointF(12, 54), QPointF(12, 8));
@@ -28,8 +28,9 @@ QImage DrawAppIcon(int Size) {
   P.drawPolygon(Region);
   P.setPen(QPen(QColor(0, 0, 128), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   P.drawPolyline(QPolygonF({QPointF(12, 14), QPointF(22, 34), QPointF(42, 48), QPointF(56, 54)}));
+  // The objective's level line touches the region at the optimal vertex.
   P.setPen(QPen(QColor(200, 0, 0), 2, Qt::DashLine));
-  P.drawLine(QPointF(8, 46), QPointF(36, 60));
+  P.drawLine(QPointF(8, 17.2), QPointF(40, 55.6));
   P.setPen(Qt::NoPen);
   P.setBrush(QColor(220, 0, 0));
   P.drawEllipse(QPointF(22, 34), 5, 5);
