@@ -1,7 +1,7 @@
+#include "support/editor_input.h"
 #include "support/form_fixture.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,38 +9,6 @@
 namespace {
 
 using EditGuardTest = FormTest;
-
-QLineEdit* OpenEditor(TStringGrid* Grid, int Col, int Row) {
-  const QModelIndex Index = Grid->model()->index(Row, Col);
-  Grid->window()->activateWindow();
-  Grid->setFocus();
-  Grid->setCurrentIndex(Index);
-  Grid->edit(Index);
-  return qobject_cast<QLineEdit*>(Grid->indexWidget(Index));
-}
-
-enum class Input { Type, Paste, Delete, Cut };
-
-// Applies one kind of user change to an open editor.
-void Change(QLineEdit* Editor, Input Kind) {
-  switch (Kind) {
-    case Input::Type:
-      QTest::keyClicks(Editor, "7");
-      break;
-    case Input::Paste:
-      QApplication::clipboard()->setText("99");
-      QTest::keyClick(Editor, Qt::Key_V, Qt::ControlModifier);
-      break;
-    case Input::Delete:
-      Editor->end(false);
-      QTest::keyClick(Editor, Qt::Key_Backspace);
-      break;
-    case Input::Cut:
-      Editor->selectAll();
-      QTest::keyClick(Editor, Qt::Key_X, Qt::ControlModifier);
-      break;
-  }
-}
 
 TEST_F(EditGuardTest, BeforeTheFirstRowCostsAreLockedAndTheMatrixIsFree) {
   TypeIntoCell(Form->TableCP, 0, 0, "7");
@@ -79,12 +47,13 @@ TEST_F(EditGuardTest, EveryKindOfChangeInALockedCellIsUndoneAtOnce) {
     int Col;
   } Cells[] = {{Form->TableGB, 3}, {Form->TableGB, 9}, {Form->TableCP, 3}, {Form->TableCP, 9}};
   for (const auto& Cell : Cells) {
-    for (Input Kind : {Input::Type, Input::Paste, Input::Delete, Input::Cut}) {
+    for (TEditorInput Kind : {TEditorInput::Type, TEditorInput::Paste, TEditorInput::Backspace,
+                              TEditorInput::Delete, TEditorInput::Cut}) {
       SCOPED_TRACE(testing::Message() << "column " << Cell.Col << ", input " << int(Kind));
       const QString Before = Cell.Grid->Cell(Cell.Col, 0);
-      QLineEdit* Editor = OpenEditor(Cell.Grid, Cell.Col, 0);
+      QLineEdit* Editor = OpenCellEditor(Cell.Grid, Cell.Col, 0);
       ASSERT_NE(Editor, nullptr);
-      Change(Editor, Kind);
+      ApplyEditorInput(Editor, Kind, Kind == TEditorInput::Paste ? "99" : "7");
       EXPECT_EQ(Cell.Grid->Cell(Cell.Col, 0), Before);
       EXPECT_EQ(Editor->text(), Before);
       EXPECT_EQ(Editor->selectedText(), Before) << "the old text shows selected";
@@ -97,14 +66,14 @@ TEST_F(EditGuardTest, EveryKindOfChangeInALockedCellIsUndoneAtOnce) {
 
 TEST_F(EditGuardTest, MovingFromAnEditableToALockedCellKeepsTheLockedText) {
   EnterRow({"3", "", "5"}, "4", false);
-  QLineEdit* Editor = OpenEditor(Form->TableGB, 2, 0);
+  QLineEdit* Editor = OpenCellEditor(Form->TableGB, 2, 0);
   ASSERT_NE(Editor, nullptr);
   QTest::keyClicks(Editor, "42");
   // Tab moves on to the next cell, closing this editor on the way.
   QTest::keyClick(Editor, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(Form->TableGB->Cell(2, 0), QStringLiteral("42"));
-  Editor = OpenEditor(Form->TableGB, 3, 0);
+  Editor = OpenCellEditor(Form->TableGB, 3, 0);
   ASSERT_NE(Editor, nullptr);
   QTest::keyClicks(Editor, "6");
   EXPECT_EQ(Form->TableGB->Cell(3, 0), QStringLiteral("1"));

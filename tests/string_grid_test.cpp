@@ -1,4 +1,5 @@
 #include "platform/string_grid.h"
+#include "support/editor_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -318,46 +319,25 @@ EditEvent Set(int Col, int Row, const QString& Value) {
   return {'S', Col, Row, Value, Value};
 }
 
-enum class Input { Type, Paste, Backspace, Delete, Cut };
-
-const char* Name(Input Kind) {
+const char* Name(TEditorInput Kind) {
   switch (Kind) {
-    case Input::Type:
+    case TEditorInput::Type:
       return "type";
-    case Input::Paste:
+    case TEditorInput::Paste:
       return "paste";
-    case Input::Backspace:
+    case TEditorInput::Backspace:
       return "backspace";
-    case Input::Delete:
+    case TEditorInput::Delete:
       return "delete";
-    case Input::Cut:
+    case TEditorInput::Cut:
       return "cut";
   }
   return "";
 }
 
 // Applies one user change to an editor that has just opened (text selected).
-void Change(QLineEdit* Editor, Input Kind) {
-  switch (Kind) {
-    case Input::Type:
-      QTest::keyClicks(Editor, "7");
-      break;
-    case Input::Paste:
-      QApplication::clipboard()->setText("99");
-      QTest::keyClick(Editor, Qt::Key_V, Qt::ControlModifier);
-      break;
-    case Input::Backspace:
-      Editor->end(false);
-      QTest::keyClick(Editor, Qt::Key_Backspace);
-      break;
-    case Input::Delete:
-      Editor->home(false);
-      QTest::keyClick(Editor, Qt::Key_Delete);
-      break;
-    case Input::Cut:
-      QTest::keyClick(Editor, Qt::Key_X, Qt::ControlModifier);
-      break;
-  }
+void Change(QLineEdit* Editor, TEditorInput Kind) {
+  ApplyEditorInput(Editor, Kind, Kind == TEditorInput::Paste ? "99" : "7");
 }
 
 // QTest's double click sends the double-click event alone; a real one comes after a click.
@@ -487,11 +467,11 @@ TEST_F(StringGridEditTest, RealInputOpensTheEditorOfTheCurrentCell) {
 
 TEST_F(StringGridEditTest, EveryUserChangeIsStoredAndThenRaisesTheSetEvent) {
   const struct {
-    Input Kind;
+    TEditorInput Kind;
     QString After;
   } Cases[] = {
-      {Input::Type, "7"},    {Input::Paste, "99"}, {Input::Backspace, "ab"},
-      {Input::Delete, "bc"}, {Input::Cut, ""},
+      {TEditorInput::Type, "7"},    {TEditorInput::Paste, "99"}, {TEditorInput::Backspace, "ab"},
+      {TEditorInput::Delete, "bc"}, {TEditorInput::Cut, ""},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Name(Case.Kind));
@@ -614,12 +594,13 @@ TEST_F(StringGridEditTest, ProgramWritesElsewhereRaiseNoEventAndLeaveTheEditorAl
 
 TEST_F(StringGridEditTest, AGuardThatWritesTheSavedTextBackUndoesEveryChangeAtOnce) {
   const struct {
-    Input Kind;
+    TEditorInput Kind;
     QString Old;
     QString Typed;
   } Cases[] = {
-      {Input::Type, "abc", "7"},    {Input::Paste, "abc", "99"}, {Input::Backspace, "abc", "ab"},
-      {Input::Delete, "abc", "bc"}, {Input::Cut, "abc", ""},     {Input::Type, "", "7"},
+      {TEditorInput::Type, "abc", "7"},       {TEditorInput::Paste, "abc", "99"},
+      {TEditorInput::Backspace, "abc", "ab"}, {TEditorInput::Delete, "abc", "bc"},
+      {TEditorInput::Cut, "abc", ""},         {TEditorInput::Type, "", "7"},
   };
   Guard();
   for (const auto& Case : Cases) {

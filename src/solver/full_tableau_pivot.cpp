@@ -1,27 +1,13 @@
 #include "solver/full_tableau_pivot.h"
 
-#include "platform/errors.h"
 #include "solver/pivot_row.h"
-#include "solver/tolerances.h"
-
-#include <cmath>
 
 int FullTableauEnteringPosition(const TProblemState& S, int r) {
-  int Position = 0;
-  double Best = 0.0;
+  TRatioTest Test;
   for (int k = 1; k <= S.VarCount; ++k) {
-    const int j = S.NF[k];
-    const double Entry = S.Tab[r][j];
-    if (Entry >= CandidateEntryBelow) {
-      continue;
-    }
-    const double Ratio = CheckFinite(S.Tab[0][j] / std::fabs(Entry));
-    if (Position == 0 || Best > Ratio) {
-      Position = k;
-      Best = Ratio;
-    }
+    Test.Offer(k, S.Tab[r][S.NF[k]], S.Tab[0][S.NF[k]]);
   }
-  return Position;
+  return Test.Chosen();
 }
 
 void FullTableauPivot(TProblemState& S, int r, int p) {

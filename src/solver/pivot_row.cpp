@@ -82,3 +82,14 @@ void CheckTableauFinite(const TProblemState& S) {
     }
   }
 }
+
+void TRatioTest::Offer(int Candidate, double Entry, double ReducedCost) {
+  if (Entry >= CandidateEntryBelow) {
+    return;
+  }
+  const double Ratio = CheckFinite(ReducedCost / std::fabs(Entry));
+  if (FChosen == 0 || FBest > Ratio) {
+    FChosen = Candidate;
+    FBest = Ratio;
+  }
+}

@@ -2,9 +2,6 @@
 
 #include "platform/errors.h"
 #include "solver/pivot_row.h"
-#include "solver/tolerances.h"
-
-#include <cmath>
 
 // In both, k is the outer loop: every cell still sums its terms in the order
 // k = 1..m, but the cells accumulate side by side instead of each in one long
@@ -48,20 +45,13 @@ int RevisedEnteringVariable(TProblemState& S, int r) {
   }
   // Column v of Tab holds row r's entry and the reduced cost of variable v for
   // a structural variable and a slack alike (for a slack, the inverse basis).
-  int Entering = 0;
-  double Best = 0.0;
+  TRatioTest Test;
   for (int v = 1; v <= n + m; ++v) {
-    const double Entry = S.Tab[r][v];
-    if (!Nonbasic[v] || Entry >= CandidateEntryBelow) {
-      continue;
-    }
-    const double Ratio = CheckFinite(S.Tab[0][v] / std::fabs(Entry));
-    if (Entering == 0 || Best > Ratio) {
-      Entering = v;
-      Best = Ratio;
+    if (Nonbasic[v]) {
+      Test.Offer(v, S.Tab[r][v], S.Tab[0][v]);
     }
   }
-  return Entering;
+  return Test.Chosen();
 }
 
 void RevisedPivot(TProblemState& S, int r, int Entering) {

@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 
 #include "platform/number_text.h"
+#include "support/editor_input.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,19 +44,15 @@ void FormTest::Click(QWidget* Widget) {
 }
 
 void FormTest::TypeIntoCell(TStringGrid* Grid, int Col, int Row, const QString& Text) {
-  const QModelIndex Index = Grid->model()->index(Row, Col);
-  ASSERT_TRUE(Index.isValid()) << "cell " << Col << ", " << Row << " is outside the grid";
-  Grid->window()->activateWindow();
-  Grid->setFocus();
-  Grid->setCurrentIndex(Index);
-  Grid->edit(Index);
-  auto* Editor = qobject_cast<QLineEdit*>(Grid->indexWidget(Index));
+  ASSERT_TRUE(Grid->model()->index(Row, Col).isValid())
+      << "cell " << Col << ", " << Row << " is outside the grid";
+  QLineEdit* Editor = OpenCellEditor(Grid, Col, Row);
   ASSERT_NE(Editor, nullptr) << "no editor opened";
   // The editor opens with its text selected, so typing replaces it.
   if (Text.isEmpty()) {
     QTest::keyClick(Editor, Qt::Key_Backspace);
   } else {
-    QTest::keyClicks(Editor, Text);
+    TypeKeys(Editor, Text);
   }
   QTest::keyClick(Editor, Qt::Key_Return);
   QApplication::processEvents();
