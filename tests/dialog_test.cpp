@@ -1,7 +1,11 @@
+#include "platform/number_text.h"
 #include "support/form_fixture.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -143,6 +147,14 @@ TEST_F(DialogTest, TabVisitsTheGroupsAndTheirControlsInDesignOrder) {
       Form->Add,       Form->Small,  Form->Big,     Form->TableBR,   Form->Step,    Form->Paket,
       Form->ButRepeat, Form->next,   Form->dopogr,  Form->stringDop, Form->b};
   EXPECT_EQ(FocusOrder(Form->TableZ, int(Expected.size())), Expected);
+}
+
+TEST_F(DialogTest, ALocaleChangeRereadsTheDecimalSeparator) {
+  SetDecimalSeparator("#");
+  QEvent Change(QEvent::LocaleChange);
+  QApplication::sendEvent(Form, &Change);
+  EXPECT_EQ(DecimalSeparator(), QLocale::system().decimalPoint().left(1));
+  EXPECT_NE(DecimalSeparator(), QStringLiteral("#"));
 }
 
 TEST(DialogLifetime, DestroyingTheWindowClearsMainForm) {
