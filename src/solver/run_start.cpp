@@ -71,9 +71,10 @@ void LoadEnteredProblem() {
       S.Tab[i][j] = CellValue(*F.TableGB, j - 1, i - 1);
     }
   }
+  // The structural coefficients come from the same cells just read into Tab.
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      S.Orig[i][j] = CellValue(*F.TableGB, j - 1, i - 1);
+      S.Orig[i][j] = S.Tab[i][j];
     }
   }
   for (int j = 1; j <= n; ++j) {
