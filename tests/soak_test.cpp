@@ -3,7 +3,7 @@
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "window/entry_limits.h"
+#include "window/entry_cells.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "platform/number_text.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
-#include "window/entry_limits.h"
+#include "window/entry_cells.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,8 +33,7 @@ void TMainForm::dopogrClick(QObject*) {
   // anything changes: a bad cell or an overflow leaves the press undone.
   std::vector<double> Coefficients;
   for (int Col = 0; Col < n; ++Col) {
-    const QString Text = stringDop->Cell(Col, 0);
-    Coefficients.push_back(Text.isEmpty() ? 0.0 : TextToFloat(Text));
+    Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
   const double Rhs = TextToFloat(RhsText);
   TProblemState Extended = Problem;
@@ -44,11 +43,7 @@ void TMainForm::dopogrClick(QObject*) {
   Step->setEnabled(true);
   Paket->setEnabled(true);
   dopogr->setEnabled(false);
-  for (int Col = 0; Col < n; ++Col) {
-    if (stringDop->Cell(Col, 0).isEmpty()) {
-      stringDop->SetCell(Col, 0, QStringLiteral("0"));
-    }
-  }
+  FillBlanks(*stringDop, 0, n);
   for (TStringGrid* Grid : {TableB, TableGB, TableNB}) {
     Grid->SetRowCount(Grid->RowCount() + 1);
   }

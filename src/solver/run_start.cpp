@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "window/dialog.h"
+#include "window/entry_cells.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,11 +44,7 @@ void LoadEnteredProblem() {
   const int m = S.ConCount;
   F.error->clear();
   for (int Row = 0; Row < m; ++Row) {
-    for (int Col = 0; Col < n + m; ++Col) {
-      if (F.TableGB->Cell(Col, Row).isEmpty()) {
-        F.TableGB->SetCell(Col, Row, QStringLiteral("0"));
-      }
-    }
+    FillBlanks(*F.TableGB, Row, n + m);
   }
   S.Tab[0][0] = CellValue(*F.TableZ, 0, 0);
   for (int i = 1; i <= m; ++i) {

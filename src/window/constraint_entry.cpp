@@ -1,6 +1,6 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
-#include "window/entry_limits.h"
+#include "window/entry_cells.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -19,19 +19,6 @@ int UsedColumns(const TStringGrid& Grid, int Row) {
     }
   }
   return 0;
-}
-
-double CellValue(const TStringGrid& Grid, int Col, int Row) {
-  const QString Text = Grid.Cell(Col, Row);
-  return Text.isEmpty() ? 0.0 : TextToFloat(Text);
-}
-
-void FillBlanks(TStringGrid& Grid, int Row, int Columns) {
-  for (int Col = 0; Col < Columns; ++Col) {
-    if (Grid.Cell(Col, Row).isEmpty()) {
-      Grid.SetCell(Col, Row, ZeroText);
-    }
-  }
 }
 
 }  // namespace
@@ -65,7 +52,7 @@ void TMainForm::AddClick(QObject*) {
   std::vector<double> Coefficients;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      Coefficients.push_back(CellValue(*TableGB, Col, m));
+      Coefficients.push_back(CoefficientValue(*TableGB, Col, m));
     }
   }
 
