@@ -1,7 +1,6 @@
 #include "additional/constraint_row.h"
 
 #include "platform/errors.h"
-#include "solver/pivot_row.h"
 #include "support/glpk_oracle.h"
 #include "support/random_problems.h"
 

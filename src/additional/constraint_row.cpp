@@ -1,8 +1,8 @@
 #include "additional/constraint_row.h"
 
 #include "platform/number_text.h"
-#include "solver/pivot_row.h"
 #include "solver/revised_pivot.h"
+#include "solver/row_operations.h"
 
 namespace {
 

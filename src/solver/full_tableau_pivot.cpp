@@ -1,6 +1,7 @@
 #include "solver/full_tableau_pivot.h"
 
-#include "solver/pivot_row.h"
+#include "solver/ratio_test.h"
+#include "solver/row_operations.h"
 
 int FullTableauEnteringPosition(const TProblemState& S, int r) {
   TRatioTest Test;

@@ -1,7 +1,8 @@
 #include "solver/revised_pivot.h"
 
 #include "platform/errors.h"
-#include "solver/pivot_row.h"
+#include "solver/ratio_test.h"
+#include "solver/row_operations.h"
 
 // In both, k is the outer loop: every cell still sums its terms in the order
 // k = 1..m, but the cells accumulate side by side instead of each in one long
