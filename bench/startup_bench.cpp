@@ -2,7 +2,7 @@
 // problem solved. Each measurement runs this program again as a child of its
 // own, so that nothing already loaded here is counted; the child prints its
 // resident memory when it is done.
-#include "support/bench_window.h"
+#include "support/problem_entry.h"
 #include "window/dialog.h"
 
 #include <QApplication>

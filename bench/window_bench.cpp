@@ -1,7 +1,7 @@
 // One whole tick on the largest problem: the step, ShowTableau into the grids
 // and the repaint that follows, offscreen.
 #include "solver/pivot_row.h"
-#include "support/bench_window.h"
+#include "support/problem_entry.h"
 #include "window/dialog.h"
 
 #include <QApplication>

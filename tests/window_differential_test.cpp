@@ -3,12 +3,12 @@
 #include "platform/number_text.h"
 #include "support/form_fixture.h"
 #include "support/glpk_oracle.h"
+#include "support/problem_entry.h"
 #include "support/random_problems.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <cmath>
 #include <random>
@@ -22,20 +22,9 @@ class WindowDifferentialTest : public FormTest {
  protected:
   void Enter(const TLinearProgram& Lp) {
     Click(Form->ButRepeat);
-    for (const TLinearProgram::TRow& Row : Lp.Rows) {
-      const int r = Problem.ConCount;
-      for (int j = 0; j < Lp.VarCount(); ++j) {
-        Form->TableGB->SetCell(j, r, FloatToText(Row.Coefficients[j]));
-      }
-      Form->TableB->SetCell(0, r, FloatToText(Row.Rhs));
-      Click(Row.GreaterEqual ? Form->Big : Form->Small);
-      Click(Form->Add);
-    }
+    EnterProblem(*Form, Lp);
     ASSERT_EQ(Problem.VarCount, Lp.VarCount());
     ASSERT_EQ(Problem.ConCount, Lp.ConCount());
-    for (int j = 0; j < Lp.VarCount(); ++j) {
-      Form->TableCP->SetCell(j, 0, FloatToText(Lp.Costs[j]));
-    }
   }
 
   void AddConstraint(const TLinearProgram::TRow& Row) {

@@ -1,11 +1,10 @@
 // Saves pictures of the real window in its main states, for looking at the design.
-#include "platform/string_grid.h"
+#include "support/problem_entry.h"
 #include "window/dialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,16 +17,6 @@ void Save(TMainForm& Form, const QString& Folder, const QString& Name) {
   if (!Form.grab().save(Path)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
   }
-}
-
-void EnterRow(TMainForm& Form, const QStringList& Coefficients, const QString& Rhs, bool Greater) {
-  const int Row = Problem.ConCount;
-  for (int Col = 0; Col < Coefficients.size(); ++Col) {
-    Form.TableGB->SetCell(Col, Row, Coefficients[Col]);
-  }
-  Form.TableB->SetCell(0, Row, Rhs);
-  (Greater ? Form.Big : Form.Small)->click();
-  Form.Add->click();
 }
 
 void Tick(TMainForm& Form) {
@@ -45,12 +34,10 @@ int main(int argc, char** argv) {
   Form.activateWindow();
   Save(Form, Folder, QStringLiteral("entry"));
 
-  EnterRow(Form, {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("4"), true);
-  EnterRow(Form, {QStringLiteral("3"), QStringLiteral("1")}, QStringLiteral("6"), true);
+  // Minimise x1 + x2 with x1 + 2 x2 >= 4 and 3 x1 + x2 >= 6.
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}});
   Save(Form, Folder, QStringLiteral("two_rows"));
 
-  Form.TableCP->SetCell(0, 0, QStringLiteral("1"));
-  Form.TableCP->SetCell(1, 0, QStringLiteral("1"));
   Form.Step->click();
   Tick(Form);
   Tick(Form);

@@ -4,8 +4,8 @@
 
 class TMainForm;
 
-// Puts the problem into the grids as a user would leave them: every row typed
-// and added with "Добавить", the costs typed.
+// Puts the problem into the window as a user would: each row typed into the
+// entry row, its sign chosen and "Добавить" clicked, then the costs typed.
 void EnterProblem(TMainForm& Form, const TLinearProgram& Lp);
 
 // A feasible problem of the largest size the window takes, 50 x 50.

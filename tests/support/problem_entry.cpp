@@ -1,8 +1,9 @@
-#include "support/bench_window.h"
+#include "support/problem_entry.h"
 
 #include "platform/number_text.h"
 #include "window/dialog.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <random>
@@ -14,8 +15,8 @@ void EnterProblem(TMainForm& Form, const TLinearProgram& Lp) {
       Form.TableGB->SetCell(j, r, FloatToText(Row.Coefficients[j]));
     }
     Form.TableB->SetCell(0, r, FloatToText(Row.Rhs));
-    (Row.GreaterEqual ? Form.Big : Form.Small)->setChecked(true);
-    Form.AddClick(nullptr);
+    (Row.GreaterEqual ? Form.Big : Form.Small)->click();
+    Form.Add->click();
   }
   for (int j = 0; j < Lp.VarCount(); ++j) {
     Form.TableCP->SetCell(j, 0, FloatToText(Lp.Costs[j]));
