@@ -358,8 +358,7 @@ TStringGrid::TStringGrid(QWidget* Parent, int ColCount, int RowCount)
 }
 
 TStringGrid::~TStringGrid() {
-  OnGetEditText = nullptr;
-  OnSetEditText = nullptr;
+  // An editor still open closes without an event, and nothing reaches the handlers after.
   FDelegate->Discard();
   FDelegate->Detach();
 }
