@@ -118,37 +118,10 @@ void SkipSpaces(const QChar*& Begin, const QChar*& End) {
 
 }  // namespace
 
-QString FloatToText(double Value) {
-  CheckFinite(Value);
-  if (Value == 0.0) {
+QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent) {
+  if (Mantissa == 0) {
     return QStringLiteral("0");
   }
-  const double Magnitude = std::fabs(Value);
-
-  // to_chars rounds correctly, half to even: "d.dddddddddddddde-xx".
-  char Scientific[32];
-  const char* const ScientificEnd =
-      std::to_chars(Scientific, Scientific + sizeof Scientific, Magnitude,
-                    std::chars_format::scientific, kSignificantDigits - 1)
-          .ptr;
-  std::uint64_t Mantissa = static_cast<std::uint64_t>(Scientific[0] - '0');
-  for (int I = 2; I <= kSignificantDigits; ++I) {
-    Mantissa = Mantissa * 10 + static_cast<std::uint64_t>(Scientific[I] - '0');
-  }
-  int Exponent = 0;
-  for (const char* P = Scientific + kSignificantDigits + 3; P < ScientificEnd; ++P) {
-    Exponent = Exponent * 10 + (*P - '0');
-  }
-  if (Scientific[kSignificantDigits + 2] == '-') {
-    Exponent = -Exponent;
-  }
-
-  // Half to even differs from half away from zero only on an exact tie that
-  // was rounded down to an even last digit; raising that digit cannot carry.
-  if (Mantissa % 2 == 0 && IsExactly(Mantissa * 10 + 5, Exponent - kSignificantDigits, Magnitude)) {
-    ++Mantissa;
-  }
-
   char16_t Digits[kSignificantDigits];
   int DigitCount = kSignificantDigits;
   while (Mantissa % 10 == 0) {
@@ -163,7 +136,7 @@ QString FloatToText(double Value) {
   const TSeparator& Separator = CurrentSeparator();
   char16_t Text[32];
   char16_t* Out = Text;
-  if (Value < 0.0) {
+  if (Negative) {
     *Out++ = u'-';
   }
   if (Exponent >= 0 && Exponent <= kPlainHighest) {
@@ -205,21 +178,49 @@ QString FloatToText(double Value) {
   return QStringView(Text, Out - Text).toString();
 }
 
-double TextToFloat(const QString& Text) {
+QString FloatToText(double Value) {
+  CheckFinite(Value);
+  if (Value == 0.0) {
+    return QStringLiteral("0");
+  }
+  const double Magnitude = std::fabs(Value);
+
+  // to_chars rounds correctly, half to even: "d.dddddddddddddde-xx".
+  char Scientific[32];
+  const char* const ScientificEnd =
+      std::to_chars(Scientific, Scientific + sizeof Scientific, Magnitude,
+                    std::chars_format::scientific, kSignificantDigits - 1)
+          .ptr;
+  std::uint64_t Mantissa = static_cast<std::uint64_t>(Scientific[0] - '0');
+  for (int I = 2; I <= kSignificantDigits; ++I) {
+    Mantissa = Mantissa * 10 + static_cast<std::uint64_t>(Scientific[I] - '0');
+  }
+  int Exponent = 0;
+  for (const char* P = Scientific + kSignificantDigits + 3; P < ScientificEnd; ++P) {
+    Exponent = Exponent * 10 + (*P - '0');
+  }
+  if (Scientific[kSignificantDigits + 2] == '-') {
+    Exponent = -Exponent;
+  }
+
+  // Half to even differs from half away from zero only on an exact tie that
+  // was rounded down to an even last digit; raising that digit cannot carry.
+  if (Mantissa % 2 == 0 && IsExactly(Mantissa * 10 + 5, Exponent - kSignificantDigits, Magnitude)) {
+    ++Mantissa;
+  }
+  return FormatDecimal(Value < 0.0, Mantissa, Exponent);
+}
+
+namespace {
+
+// The number text copied into ASCII with '.' as separator; every character of
+// the text becomes at most one, so the copy fits its length. Out must hold
+// the text's length. Returns the end of the copy and whether the mantissa has
+// digits (a lone separator has none).
+char* CopyNumberText(const QString& Text, char* Out, bool& HasDigits) {
   const QChar* Begin = Text.constData();
   const QChar* End = Begin + Text.size();
   SkipSpaces(Begin, End);
-
-  // The number is copied into ASCII with '.' as separator; every character of
-  // the text becomes at most one, so the copy fits its length.
-  char Short[64];
-  std::string Long;
-  char* Ascii = Short;
-  if (End - Begin > static_cast<std::ptrdiff_t>(sizeof Short)) {
-    Long.resize(static_cast<std::size_t>(End - Begin));
-    Ascii = Long.data();
-  }
-  char* Out = Ascii;
   const QChar* P = Begin;
   const auto CopyDigits = [&]() {
     const QChar* const First = P;
@@ -230,10 +231,8 @@ double TextToFloat(const QString& Text) {
     return P - First;
   };
 
-  bool Negative = false;
   if (P < End && (P->unicode() == u'+' || P->unicode() == u'-')) {
-    Negative = P->unicode() == u'-';
-    if (Negative) {
+    if (P->unicode() == u'-') {
       *Out++ = '-';
     }
     ++P;
@@ -265,10 +264,34 @@ double TextToFloat(const QString& Text) {
   if (P != End) {
     RaiseNotFloat(Text);
   }
-  if (MantissaDigits == 0) {
-    return Negative ? -0.0 : 0.0;
+  HasDigits = MantissaDigits > 0;
+  return Out;
+}
+
+}  // namespace
+
+double TextToFloat(const QString& Text) {
+  char Short[64];
+  std::string Long;
+  char* Ascii = Short;
+  if (Text.size() > static_cast<qsizetype>(sizeof Short)) {
+    Long.resize(static_cast<std::size_t>(Text.size()));
+    Ascii = Long.data();
   }
-  return ReadAscii(Ascii, Out);
+  bool HasDigits = false;
+  char* const End = CopyNumberText(Text, Ascii, HasDigits);
+  if (!HasDigits) {
+    return Ascii[0] == '-' ? -0.0 : 0.0;
+  }
+  return ReadAscii(Ascii, End);
+}
+
+std::string NumberTextAscii(const QString& Text) {
+  std::string Ascii(static_cast<std::size_t>(Text.size()), '\0');
+  bool HasDigits = false;
+  Ascii.resize(
+      static_cast<std::size_t>(CopyNumberText(Text, Ascii.data(), HasDigits) - Ascii.data()));
+  return Ascii;
 }
 
 QString IntToText(int Value) {

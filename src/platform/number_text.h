@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <string>
+
 // Conversions between numbers and the texts of cells and labels. Errors are
 // EConvertError (a text that is not a number) and EMathError (overflow).
 
@@ -11,9 +14,20 @@
 // infinity or NaN, so no cell ever shows one.
 QString FloatToText(double Value);
 
+// The layout of FloatToText for a value already rounded to 15 digits: Mantissa
+// holds them as an integer (10^14 <= Mantissa < 10^15, or 0, which gives "0")
+// and Exponent is the decimal exponent of the leading one, so the value is
+// Mantissa * 10^(Exponent - 14). Trailing zeros are dropped.
+QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent);
+
 // Optional spaces, sign, digits, the decimal separator and digits, an exponent.
 // A lone separator reads as 0.
 double TextToFloat(const QString& Text);
+
+// The same number text in ASCII with '.' as separator and no spaces
+// ("-12.5e-3", "." for a lone separator); raises EConvertError as TextToFloat
+// does. The exact reading of a text starts from it.
+std::string NumberTextAscii(const QString& Text);
 
 QString IntToText(int Value);
 int TextToInt(const QString& Text);

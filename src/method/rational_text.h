@@ -1,0 +1,33 @@
+#pragma once
+
+#include "method/rational.h"
+
+#include <QString>
+
+// The texts of exact values in the two views of the window.
+
+// Number text of the exact value: its 15 significant digits rounded half away
+// from zero on the exact value itself (not on a double near it), in
+// FloatToText's layout with the locale's separator. Raises EMathError
+// "Floating point overflow" beyond the range of doubles.
+QString DecimalText(const TRational& Value);
+// The same when the nearest double is known already (it must be
+// NearestDouble(Value)); most values then need no exact arithmetic at all.
+QString DecimalText(const TRational& Value, double Nearest);
+
+// The exact value as "7" or "-5/3": lowest terms, the minus in front.
+QString FractionText(const TRational& Value);
+
+// Which view the window shows: decimals (at start) or fractions.
+bool FractionsView();
+void SetFractionsView(bool Fractions);
+
+// What a cell, a label or a report shows for the value in the current view.
+QString ShownText(const TRational& Value);
+QString ShownText(const TRational& Value, double Nearest);
+
+// What the program writes back into an entry cell (a negated ">=" row, a
+// blank made "0"): a text that reads back as exactly the value. The fraction
+// in the fractions view; otherwise the decimal text when it is exact, else the
+// value's whole decimal expansion when it has one, else the fraction.
+QString EntryText(const TRational& Value);
