@@ -1,0 +1,26 @@
+#pragma once
+
+#include "method/rational.h"
+
+#include <vector>
+
+// A linear program as this program takes it, exactly: minimise
+// sum_j Costs[j-1] * x_j subject to the rows, x >= 0.
+
+// One constraint row as the user typed it: sum_j Coefficients[j-1] * x_j <= Rhs,
+// or >= Rhs. The tableau stores a ">=" row negated.
+struct TExactRow {
+  std::vector<TRational> Coefficients;
+  bool GreaterEqual = false;
+  TRational Rhs;
+};
+
+struct TExactProblem {
+  std::vector<TRational> Costs;
+  std::vector<TExactRow> Rows;
+  // Constraints appended after optima, in order; each is a "<=" row.
+  std::vector<TExactRow> Added;
+
+  int VarCount() const { return static_cast<int>(Costs.size()); }
+  int ConCount() const { return static_cast<int>(Rows.size()); }
+};
