@@ -95,6 +95,8 @@ grep -q "^lab: no display" "$WORK/stderr" || fail "no message about the display"
 run_lab "platform set, not root, no sudo" run QT_QPA_PLATFORM=offscreen STUB_MISSING=all
 expect_code 4
 expect_line "lab: not running as root, and sudo is not installed"
+grep -qx "  su -c 'apt-get update && apt-get install -y --no-install-recommends .*qt6-base-dev.*'" \
+  "$WORK/stderr" || fail "no command to install as root through su"
 grep -q "^lab: these packages are missing and could not be installed: .*qt6-base-dev" \
   "$WORK/stderr" || fail "does not name qt6-base-dev"
 for package in libgtest-dev libbenchmark-dev libglpk-dev clang libclang-rt-dev; do
