@@ -157,7 +157,7 @@ TEST_F(AdditionalConstraintTest, ZeroOrEmptyRightHandSideIgnoresThePress) {
   ExpectRow(TabRow(3, 0), {0 - 2.8});
 }
 
-TEST_F(AdditionalConstraintTest, ABadTextChangesNothingUntilMended) {
+TEST_F(AdditionalConstraintTest, ABadTextChangesNothingUntilCorrected) {
   SolveTypical();
   const TProblemState Before = Problem;
   const QStringList GridBefore = RowTexts(Form->TableGB, 1, 0, 5);

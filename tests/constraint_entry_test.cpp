@@ -128,7 +128,7 @@ TEST_F(ConstraintEntryTest, LessEqualRowKeepsTypedTextsUnconverted) {
   EXPECT_EQ(Problem.ConCount, 1);
 }
 
-TEST_F(ConstraintEntryTest, BadTextChangesNothingAndCanBeMended) {
+TEST_F(ConstraintEntryTest, BadTextChangesNothingAndCanBeCorrected) {
   const struct {
     const char* Name;
     bool FirstRow;
@@ -160,7 +160,7 @@ TEST_F(ConstraintEntryTest, BadTextChangesNothingAndCanBeMended) {
     After.Rows = Before.Rows;
     EXPECT_TRUE(After == Before) << "counts and row counts unchanged";
 
-    // Mended, the row goes in negated exactly once.
+    // Corrected, the row goes in negated exactly once.
     TypeIntoCell(Form->TableGB, 1, Row, "3");
     TypeIntoCell(Form->TableB, 0, Row, "6");
     Click(Form->Add);

@@ -403,6 +403,46 @@ TEST_F(NumberTextTest, FourHundredDigitsOverflow) {
   }
 }
 
+// A text beyond the range of doubles overflows or reads as a zero of its sign
+// by where its leading digit stands, whatever the sign of the written
+// exponent; glibc's strtod tells which.
+TEST_F(NumberTextTest, BeyondTheRangeOverflowsOrUnderflowsByTheLeadingDigit) {
+  const QString Zeros330(330, QLatin1Char('0'));
+  const QString Zeros400(400, QLatin1Char('0'));
+  const QString Texts[] = {
+      QStringLiteral("0.") + Zeros330 + QStringLiteral("1e5"),
+      QStringLiteral("-0.") + Zeros330 + QStringLiteral("1e+5"),
+      QStringLiteral("1") + Zeros400 + QStringLiteral("e-50"),
+      QStringLiteral("-") + Zeros400 + QStringLiteral("1e-330"),
+      QStringLiteral("0.01e311"),
+      QStringLiteral("0.001e311"),
+      QStringLiteral("10000e305"),
+      QStringLiteral("1000e305"),
+      QStringLiteral("1000000e-330"),
+      QStringLiteral("-2.4703282292062327e-324"),
+      QStringLiteral(".000000001e-316"),
+      QStringLiteral("1e-99999999999999999999"),
+      QStringLiteral("-1E-99999999999999999999"),
+      QStringLiteral("0.1e99999999999999999999"),
+  };
+  for (const QString& Text : Texts) {
+    SCOPED_TRACE(Text.toStdString());
+    const double Expected = ReadC(NumberTextAscii(Text));
+    if (std::isinf(Expected)) {
+      try {
+        TextToFloat(Text);
+        ADD_FAILURE() << "no error";
+      } catch (const EMathError& Error) {
+        EXPECT_EQ(Error.Message(), QStringLiteral("Floating point overflow"));
+      }
+    } else {
+      const double Value = TextToFloat(Text);
+      EXPECT_EQ(Value, Expected);
+      EXPECT_EQ(std::signbit(Value), std::signbit(Expected));
+    }
+  }
+}
+
 // Shortest texts of random doubles and random decimal strings read as glibc
 // reads them in the "C" locale, with the separator put in place of '.'.
 TEST_F(NumberTextTest, RandomTextsReadAsStrtod) {

@@ -122,7 +122,7 @@ TEST_F(RunStartTest, ChecksReportInTheLabelAndKeepTheEntryState) {
   }
 }
 
-TEST_F(RunStartTest, AMendedProblemStartsInBatchMode) {
+TEST_F(RunStartTest, ACorrectedProblemStartsInBatchMode) {
   EnterThreeRows();
   EnterCosts({"1", "1"});
   TypeIntoCell(Form->TableB, 0, 2, "0");
@@ -135,7 +135,7 @@ TEST_F(RunStartTest, AMendedProblemStartsInBatchMode) {
   EXPECT_EQ(Form->Timer->interval(), 5000);
   EXPECT_EQ(Problem.StepMode, 0);
   EXPECT_FALSE(Form->next->isEnabled());
-  EXPECT_EQ(Problem.Tab[3][0], 4.0) << "the mended cell is loaded as typed";
+  EXPECT_EQ(Problem.Tab[3][0], 4.0) << "the corrected cell is loaded as typed";
 }
 
 TEST_F(RunStartTest, TextsThatAreNoNumbersEndTheStart) {

@@ -280,8 +280,8 @@ class SoakTest : public FormTest {
   TPlan FPlan;
   bool FPlanUsed = false;
   int FSinceProgress = 0;
-  // An error box or message asked the user to mend a cell.
-  bool FMending = false;
+  // An error box or message asked the user to correct a cell.
+  bool FRepairing = false;
   TSoakStats FStats;
   TEnteredProblem FEntered;
   // Every text that a cell got from the user; a conversion error may quote no other.
@@ -441,7 +441,7 @@ TUserAction SoakTest::CellAction(TAction Kind) {
 bool SoakTest::FindBadCell(TUserAction& Action) {
   const int n = Problem.VarCount;
   const int m = Problem.ConCount;
-  const auto Mend = [&Action](TStringGrid* Grid, int Col, int Row, const QString& Text) {
+  const auto Repair = [&Action](TStringGrid* Grid, int Col, int Row, const QString& Text) {
     Action = TypeInto(TAction::Repair, Grid, Col, Row, Text);
     return true;
   };
@@ -449,10 +449,10 @@ bool SoakTest::FindBadCell(TUserAction& Action) {
   if (Form->dopogr->isEnabled() && Form->dop->isVisible()) {
     for (int Col = 0; Col < Form->stringDop->ColCount(); ++Col) {
       if (Junk(Form->stringDop->Cell(Col, 0))) {
-        return Mend(Form->stringDop, Col, 0, CleanCoefficient());
+        return Repair(Form->stringDop, Col, 0, CleanCoefficient());
       }
     }
-    return Junk(Form->b->Cell(0, 0)) && Mend(Form->b, 0, 0, CleanRhs());
+    return Junk(Form->b->Cell(0, 0)) && Repair(Form->b, 0, 0, CleanRhs());
   }
   if (!Form->Add->isEnabled()) {
     return false;
@@ -460,18 +460,18 @@ bool SoakTest::FindBadCell(TUserAction& Action) {
   for (int Row = 0; Row <= m; ++Row) {
     const QString Rhs = Form->TableB->Cell(0, Row);
     if (Row < m ? ReadNumber(Rhs).value_or(0.0) == 0.0 : Junk(Rhs)) {
-      return Mend(Form->TableB, 0, Row, CleanRhs());
+      return Repair(Form->TableB, 0, Row, CleanRhs());
     }
     const int Cols = n > 0 ? n : std::min(FPlan.Width, Form->TableGB->ColCount());
     for (int Col = 0; Col < Cols; ++Col) {
       if (Junk(Form->TableGB->Cell(Col, Row))) {
-        return Mend(Form->TableGB, Col, Row, CleanCoefficient());
+        return Repair(Form->TableGB, Col, Row, CleanCoefficient());
       }
     }
   }
   for (int Col = 0; Col < n; ++Col) {
     if (ReadNumber(Form->TableCP->Cell(Col, 0)).value_or(-1.0) < 0.0) {
-      return Mend(Form->TableCP, Col, 0, CleanCost());
+      return Repair(Form->TableCP, Col, 0, CleanCost());
     }
   }
   return false;
@@ -487,11 +487,11 @@ TUserAction SoakTest::Choose() {
   Weight(TAction::Sign) = 0.5;
   Weight(TAction::AnyButton) = 0.5;
   Weight(TAction::Repeat) = FSinceProgress > PatienceActions ? 30 : 0.05;
-  TUserAction Mend;
-  if (FMending && !FindBadCell(Mend)) {
-    FMending = false;
+  TUserAction Repair;
+  if (FRepairing && !FindBadCell(Repair)) {
+    FRepairing = false;
   }
-  Weight(TAction::Repair) = FMending ? 25 : 0;
+  Weight(TAction::Repair) = FRepairing ? 25 : 0;
 
   if (Form->Timer->isActive()) {
     Weight(TAction::Tick) = 40;
@@ -559,7 +559,7 @@ TUserAction SoakTest::Choose() {
     case TAction::Tick:
       return TUserAction();
     case TAction::Repair:
-      return Mend;
+      return Repair;
     default:
       return CellAction(Kind);
   }
@@ -892,7 +892,7 @@ void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
   }
   FStats.ErrorBoxes += ErrorBox;
   FStats.TickErrors += ErrorBox && Action.Kind == TAction::Tick;
-  FMending |= ErrorBox && Action.Kind != TAction::Tick;
+  FRepairing |= ErrorBox && Action.Kind != TAction::Tick;
   FStats.NoFeasible += MessageBox;
 
   const int n = Problem.VarCount;
@@ -908,7 +908,7 @@ void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
               Error == QStringLiteral("Строка CP содержит отрицательные значения!!!") ||
               Error == TooManyVariables || Error == TooManyConstraints)
       << "error label: " << Error.toStdString();
-  FMending |=
+  FRepairing |=
       Error.startsWith(QStringLiteral("Столбец")) || Error.startsWith(QStringLiteral("Строка"));
 
   const bool Running = !Form->Add->isEnabled();

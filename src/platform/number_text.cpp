@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QStringView>
 
-#include <locale.h>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -93,17 +92,51 @@ char16_t* WriteSeparator(char16_t* Out, const TSeparator& Separator) {
                       QLatin1String("' is not a valid floating point value"));
 }
 
-// Reads an ASCII number with '.' as separator. from_chars gives overflow and
-// underflow the same error, so only then strtod in the "C" locale tells them
-// apart (Qt has set the process locale to the user's).
+// The decimal exponent of the leading nonzero digit of an ASCII number text
+// ("-ddd.ddde-xx") that has one. A written exponent far beyond any double's
+// stops growing, so no text overflows the sum.
+std::int64_t LeadingExponent(const char* Begin, const char* End) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;
+  const char* P = Begin + (*Begin == '-' ? 1 : 0);
+  std::int64_t IntegerDigits = 0;
+  std::int64_t LeadingZeros = 0;
+  bool Leading = true;
+  bool Fraction = false;
+  for (; P < End && *P != 'e'; ++P) {
+    if (*P == '.') {
+      Fraction = true;
+      continue;
+    }
+    IntegerDigits += Fraction ? 0 : 1;
+    Leading = Leading && *P == '0';
+    LeadingZeros += Leading ? 1 : 0;
+  }
+  std::int64_t Written = 0;
+  bool Negative = false;
+  if (P < End) {
+    ++P;
+    if (*P == '+' || *P == '-') {
+      Negative = *P++ == '-';
+    }
+    for (; P < End && Written < kFar; ++P) {
+      Written = Written * 10 + (*P - '0');
+    }
+  }
+  return IntegerDigits - 1 - LeadingZeros + (Negative ? -Written : Written);
+}
+
+// Reads an ASCII number with '.' as separator. from_chars reports a range
+// error, and leaves Value alone, only when the nearest double would be
+// infinite or zero; the position of the leading digit tells which.
 double ReadAscii(const char* Begin, const char* End) {
   double Value = 0.0;
   if (std::from_chars(Begin, End, Value).ec != std::errc::result_out_of_range) {
     return Value;
   }
-  static const locale_t CLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  const std::string Terminated(Begin, End);
-  return CheckFinite(strtod_l(Terminated.c_str(), nullptr, CLocale));
+  if (LeadingExponent(Begin, End) > 0) {
+    RaiseOverflow();
+  }
+  return *Begin == '-' ? -0.0 : 0.0;
 }
 
 // Narrows [Begin, End) to the text without its spaces at either end.

@@ -47,7 +47,7 @@ void TMainForm::AddClick(QObject*) {
     return;
   }
   // Every text the row needs is converted before anything changes, so a bad
-  // cell leaves the grids as they were and the user can mend it and press again.
+  // cell leaves the grids as they were and the user can correct it and press again.
   const bool Negate = !Small->isChecked();
   std::vector<double> Coefficients;
   if (Negate) {
