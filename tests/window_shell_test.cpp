@@ -235,9 +235,14 @@ TEST_F(WindowShellTest, AboutShowsTheProgramsBox) {
 }
 
 TEST_F(WindowShellTest, EveryButtonSaysInRussianWhatItDoes) {
-  const QList<QPushButton*> Buttons = Form->Panel1->findChildren<QPushButton*>();
-  EXPECT_EQ(Buttons.size(), 8);
-  for (const QPushButton* Button : Buttons) {
+  std::vector<const QAbstractButton*> Buttons;
+  for (const QAbstractButton* Button : Form->Panel1->findChildren<QAbstractButton*>()) {
+    // Not the corner buttons inside the grids.
+    if (qobject_cast<const QGroupBox*>(Button->parentWidget()))
+      Buttons.push_back(Button);
+  }
+  EXPECT_EQ(Buttons.size(), 10u) << "eight push buttons and the two signs";
+  for (const QAbstractButton* Button : Buttons) {
     SCOPED_TRACE(Button->text().toStdString());
     const QString Tip = Button->toolTip();
     EXPECT_GE(Tip.size(), 10);

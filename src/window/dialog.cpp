@@ -169,9 +169,13 @@ void TMainForm::CreateControls() {
   Small->setGeometry(600, 32, 65, 17);
   Small->setFont(CharFont(16, false));
   Small->setChecked(true);
+  Small->setToolTip(QStringLiteral("Знак нового ограничения: «меньше или равно»"));
   Big = new QRadioButton(QStringLiteral(">="), Execute);
   Big->setGeometry(688, 32, 65, 17);
   Big->setFont(CharFont(16, false));
+  Big->setToolTip(QStringLiteral(
+      "Знак нового ограничения: «больше или равно»; программа хранит такую строку умноженной "
+      "на −1"));
   // The scheme of the revised tableau: C^T | П^T above the cost row, G | B^-1 under the matrix.
   NewLabel(Execute, QStringLiteral("C"), 280, 32, CharFont(19));
   NewLabel(Execute, QStringLiteral("T"), 296, 24, CharFont(13));
