@@ -94,9 +94,10 @@ TEST_F(AdditionalConstraintTest, WorkedExampleAppendsTheRowAndReachesTheNewOptim
   EXPECT_TRUE(Form->Step->isEnabled());
   EXPECT_TRUE(Form->Paket->isEnabled());
   EXPECT_FALSE(Form->dopogr->isEnabled());
+  EXPECT_EQ(Form->error->text(), QString()) << "the last optimum's message goes with the new row";
 
   Click(Form->Step);
-  EXPECT_EQ(Form->error->text(), Solved) << "no check runs after an added constraint";
+  EXPECT_EQ(Form->error->text(), QString()) << "no check runs after an added constraint";
   EXPECT_TRUE(Form->next->isEnabled());
   FireTick();
   ExpectRow(TabRow(0, 5), {-4, 0, 0, 0, 1, 2});

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -29,6 +30,8 @@ TEST_F(DialogTest, ButtonsHaveTheirCaptionsPlacesAndFirstState) {
       {"ButRepeat", &TMainForm::ButRepeat, "С начала", {240, 24, 89, 33}, true},
       {"next", &TMainForm::next, "Далее", {336, 24, 89, 33}, false},
       {"dopogr", &TMainForm::dopogr, "Добавить ограничение", {432, 24, 137, 33}, false},
+      {"Back", &TMainForm::Back, "Назад", {576, 24, 89, 33}, false},
+      {"Gomory", &TMainForm::Gomory, "Сечение Гомори", {672, 24, 105, 33}, false},
       {"Add", &TMainForm::Add, "Добавить", {600, 56, 145, 17}, true},
   };
   for (const ButtonCase& Case : Cases) {
@@ -40,14 +43,22 @@ TEST_F(DialogTest, ButtonsHaveTheirCaptionsPlacesAndFirstState) {
   }
   EXPECT_EQ(Form->Add->parentWidget(), Form->Execute);
   EXPECT_EQ(Form->next->parentWidget(), Form->Manage);
+  EXPECT_EQ(Form->Back->parentWidget(), Form->Manage);
+  EXPECT_EQ(Form->Gomory->parentWidget(), Form->Manage);
 }
 
 TEST_F(DialogTest, WindowAndGroupsAsDesigned) {
   EXPECT_TRUE(Form->windowTitle().startsWith(
       QStringLiteral("Лабораторная работа по Методам оптимизации. ")));
   EXPECT_FALSE(Form->windowIcon().isNull());
-  EXPECT_EQ(Form->size(), QSize(800, 550));
-  EXPECT_EQ(Form->Panel1->geometry(), QRect(0, 0, 800, 550));
+  // The panel keeps its design size; the menu bar lies above it and the status line below.
+  const int MenuHeight = Form->Menu->height();
+  EXPECT_GT(MenuHeight, 0);
+  EXPECT_EQ(Form->Menu->geometry(), QRect(0, 0, 800, MenuHeight));
+  EXPECT_EQ(Form->Panel1->geometry(), QRect(0, MenuHeight, 800, 550));
+  EXPECT_EQ(Form->Hint->geometry().topLeft(), QPoint(0, MenuHeight + 550));
+  EXPECT_EQ(Form->Hint->width(), 800);
+  EXPECT_EQ(Form->size(), QSize(800, MenuHeight + 550 + Form->Hint->height()));
   EXPECT_EQ(Form->Panel1->palette().color(QPalette::Window),
             Form->palette().color(QPalette::ToolTipBase));
 
@@ -143,9 +154,10 @@ std::vector<QWidget*> FocusOrder(QWidget* First, int Count) {
 
 TEST_F(DialogTest, TabVisitsTheGroupsAndTheirControlsInDesignOrder) {
   const std::vector<QWidget*> Expected = {
-      Form->TableZ,    Form->TableB, Form->TableCP, Form->TableGB,   Form->TableNB, Form->TableNF,
-      Form->Add,       Form->Small,  Form->Big,     Form->TableBR,   Form->Step,    Form->Paket,
-      Form->ButRepeat, Form->next,   Form->dopogr,  Form->stringDop, Form->b};
+      Form->TableZ,  Form->TableB, Form->TableCP,   Form->TableGB, Form->TableNB,
+      Form->TableNF, Form->Add,    Form->Small,     Form->Big,     Form->TableBR,
+      Form->Step,    Form->Paket,  Form->ButRepeat, Form->next,    Form->dopogr,
+      Form->Back,    Form->Gomory, Form->stringDop, Form->b};
   EXPECT_EQ(FocusOrder(Form->TableZ, int(Expected.size())), Expected);
 }
 

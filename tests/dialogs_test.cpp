@@ -1,7 +1,10 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,32 @@ TEST_F(DialogsTest, TheBoundaryShowsTheErrorAndEndsOnlyTheHandler) {
   EXPECT_EQ(Boxes[0].Caption, QCoreApplication::applicationName());
   EXPECT_EQ(Boxes[1].Text, QStringLiteral("unexpected."));
   EXPECT_EQ(After, 1);
+}
+
+// The real box, as the user meets it: a short text under a long caption.
+TEST(RealMessageBox, IsWideEnoughForItsCaptionInATitleBarFont) {
+  SetBoxHook({});
+  for (const QString& Caption :
+       {QStringLiteral("БДР не существует!!!"),
+        QStringLiteral("Лабораторная работа по Методам оптимизации: сообщение")}) {
+    SCOPED_TRACE(Caption.toStdString());
+    int Width = 0;
+    int TitleWidth = 0;
+    QString Title;
+    QTimer::singleShot(0, [&] {
+      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(Box, nullptr);
+      Width = Box->width();
+      Title = Box->windowTitle();
+      QFont Bold = Box->font();
+      Bold.setBold(true);
+      TitleWidth = QFontMetrics(Bold).horizontalAdvance(Caption);
+      Box->accept();
+    });
+    ShowMessageBox(QStringLiteral("Нет."), Caption);
+    EXPECT_EQ(Title, Caption);
+    EXPECT_GE(Width, TitleWidth + 100) << "room for the title bar's icon and buttons";
+  }
 }
 
 TEST(FloatingPointErrors, NonFiniteResultsRaiseTheProgramsMessages) {

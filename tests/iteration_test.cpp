@@ -11,12 +11,6 @@ const QString NoSolution = QStringLiteral("БДР не существует!!!")
 
 class IterationTest : public FormTest {
  protected:
-  // Minimise x1 + x2 with x1 + 2 x2 >= 4 and 3 x1 + x2 >= 6.
-  void EnterTypicalProblem() {
-    EnterRow({"1", "2"}, "4", true);
-    EnterRow({"3", "1"}, "6", true);
-    EnterCosts({"1", "1"});
-  }
   void ExpectShown(double ZValue, const std::vector<double>& Solution) {
     ExpectNumbers({Form->Z->text()}, {ZValue});
     ExpectNumbers(RowTexts(Form->TableBR, 0, 0, int(Solution.size()) - 1), Solution);

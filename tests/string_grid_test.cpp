@@ -148,6 +148,36 @@ TEST(StringGridStore, TheModelReportsTheTextsForDisplayAndEditing) {
   EXPECT_EQ(DisplayText(Grid, 0, 0), QString());
 }
 
+TEST(StringGridStore, SetDataStoresAnEditAndSendsItWithTheNextUpdate) {
+  TStringGrid Grid(nullptr, 3, 3);
+  QAbstractItemModel* Model = Grid.model();
+  QSignalSpy Changed(Model, &QAbstractItemModel::dataChanged);
+  EXPECT_TRUE(Model->setData(Model->index(1, 2), QStringLiteral("5"), Qt::EditRole));
+  EXPECT_EQ(Grid.Cell(2, 1), QStringLiteral("5"));
+  EXPECT_FALSE(Model->setData(Model->index(1, 2), QStringLiteral("6"), Qt::DisplayRole));
+  EXPECT_FALSE(Model->setData(QModelIndex(), QStringLiteral("6"), Qt::EditRole));
+  EXPECT_EQ(Grid.Cell(2, 1), QStringLiteral("5"));
+  QApplication::processEvents();
+  ASSERT_EQ(Changed.count(), 1);
+  EXPECT_EQ(Changed[0][0].value<QModelIndex>(), Model->index(1, 2));
+}
+
+TEST(StringGridStore, TooltipsComeFromTheGivenFunctionOrShowTheWholeText) {
+  TStringGrid Grid(nullptr, 3, 3);
+  const auto ToolTip = [&Grid](int Col, int Row) {
+    return Grid.model()->data(Grid.model()->index(Row, Col), Qt::ToolTipRole);
+  };
+  Grid.SetCell(1, 1, "0.333333333333333");
+  EXPECT_EQ(ToolTip(1, 1).toString(), QStringLiteral("0.333333333333333"));
+  EXPECT_FALSE(ToolTip(0, 0).isValid()) << "an empty cell has no tooltip";
+  Grid.SetToolTips([&Grid](int Col, int Row) {
+    return Col == 1 ? QStringLiteral("место %1: ").arg(Row) + Grid.Cell(Col, Row) : QString();
+  });
+  EXPECT_EQ(ToolTip(1, 1).toString(), QStringLiteral("место 1: 0.333333333333333"));
+  EXPECT_EQ(ToolTip(1, 2).toString(), QStringLiteral("место 2: "));
+  EXPECT_FALSE(ToolTip(2, 1).isValid());
+}
+
 // ----------------------------------------------------------------- the view
 
 TEST(StringGridView, HasNoHeadersFixedSizesGridLinesAndRectangleSelection) {
@@ -189,9 +219,10 @@ TEST(StringGridView, EditabilitySetsTheEditTriggersAndTheCellFlags) {
 
   Grid.SetEditable(true);
   EXPECT_TRUE(Grid.Editable());
-  EXPECT_EQ(Grid.editTriggers(),
-            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  // A click on the selected cell is the grid's own trigger, not Qt's delayed SelectedClicked.
+  EXPECT_EQ(Grid.editTriggers(), QAbstractItemView::DoubleClicked |
+                                     QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::AnyKeyPressed);
   EXPECT_TRUE(Grid.model()->flags(Index) & Qt::ItemIsEditable);
 
   Grid.SetEditable(false);
@@ -435,8 +466,18 @@ TEST_F(StringGridEditTest, RealInputOpensTheEditorOfTheCurrentCell) {
     QString Shown;
     Events Expected;
   } Cases[] = {
-      {"double click",
-       [](TStringGrid* Grid, const QModelIndex& Index) { DoubleClick(Grid, Index); },
+      {"double click on another cell",
+       [](TStringGrid* Grid, const QModelIndex& Index) {
+         Grid->setCurrentIndex(Grid->model()->index(0, 0));
+         DoubleClick(Grid, Index);
+       },
+       "ab",
+       {Get(3, 2, "ab")}},
+      {"a click on the selected cell",
+       [](TStringGrid* Grid, const QModelIndex& Index) {
+         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           Grid->visualRect(Index).center());
+       },
        "ab",
        {Get(3, 2, "ab")}},
       {"F2",
@@ -502,7 +543,6 @@ TEST_F(StringGridEditTest, EveryWayOfClosingStoresTheEditorTextAndRaisesTheSetEv
     std::function<void(QLineEdit*)> Close;
   } Cases[] = {
       {"return", [](QLineEdit* Editor) { QTest::keyClick(Editor, Qt::Key_Return); }},
-      {"escape", [](QLineEdit* Editor) { QTest::keyClick(Editor, Qt::Key_Escape); }},
       {"click on another cell",
        [this](QLineEdit*) {
          QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -731,6 +771,133 @@ TEST_F(StringGridEditTest, ClosingTheWindowWithAnOpenEditorEndsTheEditOnce) {
   Window.reset();
   QApplication::processEvents();
   EXPECT_EQ(Recorded, (Events{Set(2, 2, "9")}));
+}
+
+// ----------------------------------------- a click on the selected cell, Escape
+
+TEST_F(StringGridEditTest, KeysTypedRightAfterAClickOnTheSelectedCellAreKept) {
+  Grid->SetCell(1, 1, "old");
+  Grid->setFocus();
+  Grid->setCurrentIndex(IndexOf(1, 1));
+  ASSERT_TRUE(Grid->selectionModel()->isSelected(IndexOf(1, 1)));
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Grid->visualRect(IndexOf(1, 1)).center());
+  // At once, as a keyboard sends them: to whatever has the focus now.
+  QTest::keyClicks(QApplication::focusWidget(), "42");
+  QLineEdit* Editor = Grid->OpenEditor();
+  ASSERT_NE(Editor, nullptr);
+  EXPECT_EQ(Editor->text(), QStringLiteral("42"));
+  EXPECT_EQ(Grid->Cell(1, 1), QStringLiteral("42"));
+  EXPECT_EQ(Recorded, (Events{Get(1, 1, "old"), Set(1, 1, "4"), Set(1, 1, "42")}));
+}
+
+TEST_F(StringGridEditTest, OtherClicksOnlySelect) {
+  const struct {
+    const char* Name;
+    Qt::KeyboardModifiers Modifiers;
+    QModelIndex Current;
+  } Cases[] = {
+      {"a cell that is not current", Qt::NoModifier, IndexOf(0, 0)},
+      {"the current cell with Shift", Qt::ShiftModifier, IndexOf(1, 1)},
+      {"the current cell with Ctrl", Qt::ControlModifier, IndexOf(1, 1)},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Grid->setFocus();
+    Grid->setCurrentIndex(Case.Current);
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Case.Modifiers,
+                      Grid->visualRect(IndexOf(1, 1)).center());
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+    EXPECT_EQ(Recorded, Events{});
+  }
+  Grid->clearSelection();
+  Grid->setCurrentIndex(IndexOf(2, 2));
+  Grid->clearSelection();
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Grid->visualRect(IndexOf(2, 2)).center());
+  EXPECT_EQ(Grid->OpenEditor(), nullptr) << "the current cell, not selected: the click selects it";
+  EXPECT_TRUE(Grid->selectionModel()->isSelected(IndexOf(2, 2)));
+}
+
+TEST_F(StringGridEditTest, EscapePutsBackTheTextTheCellHadWhenItsEditorOpened) {
+  const struct {
+    const char* Name;
+    std::function<void(QLineEdit*)> Change;
+    bool ShowOther;  // the get event shows another text than the cell's
+    Events Expected;
+  } Cases[] = {
+      {"typed",
+       [](QLineEdit* Editor) { QTest::keyClicks(Editor, "7"); },
+       false,
+       {Get(2, 1, "abc"), Set(2, 1, "7"), Set(2, 1, "abc"), Set(2, 1, "abc")}},
+      {"cut",
+       [](QLineEdit* Editor) { ApplyEditorInput(Editor, TEditorInput::Cut); },
+       false,
+       {Get(2, 1, "abc"), Set(2, 1, ""), Set(2, 1, "abc"), Set(2, 1, "abc")}},
+      {"nothing changed", [](QLineEdit*) {}, false, {Get(2, 1, "abc"), Set(2, 1, "abc")}},
+      {"shown another text",
+       [](QLineEdit*) {},
+       true,
+       {Get(2, 1, "abc"), Set(2, 1, "abc"), Set(2, 1, "abc")}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    OnGet = Case.ShowOther ? [](int, int, QString& Value) { Value = "shown"; }
+                           : TStringGrid::GetEditTextEvent();
+    Grid->SetCell(2, 1, "abc");
+    Recorded.clear();
+    QLineEdit* Editor = Open(2, 1);
+    ASSERT_NE(Editor, nullptr);
+    Case.Change(Editor);
+    QTest::keyClick(Editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->OpenEditor(), nullptr);
+    EXPECT_EQ(Grid->Cell(2, 1), QStringLiteral("abc"));
+    EXPECT_EQ(Recorded, Case.Expected);
+  }
+}
+
+TEST_F(StringGridEditTest, EscapeAfterAProgramWriteKeepsTheWrittenText) {
+  Grid->SetCell(0, 0, "old");
+  QLineEdit* Editor = Open(0, 0);
+  ASSERT_NE(Editor, nullptr);
+  Grid->SetCell(0, 0, "new");
+  QTest::keyClicks(Editor, "x");
+  QTest::keyClick(Editor, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(Grid->Cell(0, 0), QStringLiteral("new"));
+}
+
+TEST_F(StringGridEditTest, EscapeInAGuardedCellLeavesTheGuardsText) {
+  Guard();
+  Grid->SetCell(3, 1, "1");
+  QLineEdit* Editor = Open(3, 1);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "5");
+  QTest::keyClick(Editor, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(Grid->Cell(3, 1), QStringLiteral("1"));
+  EXPECT_EQ(Recorded, (Events{Get(3, 1, "1"), Set(3, 1, "5"), Get(3, 1, "1"), Set(3, 1, "1")}));
+}
+
+TEST_F(StringGridEditTest, AProgramWriteDropsTheSelectionAndKeepsTheCurrentCell) {
+  Grid->setFocus();
+  Grid->setCurrentIndex(IndexOf(2, 2));
+  Grid->SetCell(0, 0, "x");
+  QApplication::processEvents();
+  EXPECT_FALSE(Grid->selectionModel()->hasSelection());
+  EXPECT_EQ(Grid->currentIndex(), IndexOf(2, 2));
+
+  // Writes that change nothing in view, and the user's own edits, leave the selection alone.
+  Grid->setCurrentIndex(IndexOf(1, 1));
+  Grid->SetCell(0, 0, "x");
+  Grid->SetCell(30, 30, "outside");
+  QLineEdit* Editor = Open(1, 1);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "5");
+  QTest::keyClick(Editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(Grid->selectionModel()->isSelected(IndexOf(1, 1)));
 }
 
 }  // namespace

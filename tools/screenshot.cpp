@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   Form.show();
   Form.activateWindow();
   Save(Form, Folder, QStringLiteral("entry"));
+  // A press that does not apply: the status line says why.
+  Form.Add->click();
+  Save(Form, Folder, QStringLiteral("refused"));
 
   // Minimise x1 + x2 with x1 + 2 x2 >= 4 and 3 x1 + x2 >= 6.
   EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}});
@@ -54,5 +57,9 @@ int main(int argc, char** argv) {
   Tick(Form);
   Tick(Form);
   Save(Form, Folder, QStringLiteral("added_optimum"));
+  Form.SetZoom(150);
+  Save(Form, Folder, QStringLiteral("zoom150"));
+  Form.SetZoom(200);
+  Save(Form, Folder, QStringLiteral("zoom200"));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
+#include "window/hints.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,7 @@ void TMainForm::dopogrClick(QObject*) {
   }
   const QString RhsText = b->Cell(0, 0);
   if (RhsText.isEmpty() || RhsText == QStringLiteral("0")) {
+    Refuse(TRefusal::EmptyAddedRightHandSide);
     return;
   }
   if (Problem.ConCount >= MaxConstraints) {
@@ -35,11 +37,13 @@ void TMainForm::dopogrClick(QObject*) {
   for (int Col = 0; Col < n; ++Col) {
     Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
-  const double Rhs = TextToFloat(RhsText);
+  const double Rhs = ReadCell(*b, 0, 0, TextToFloat);
   TProblemState Extended = Problem;
   AppendConstraintRow(Extended, Coefficients, Rhs);
   Problem = std::move(Extended);
 
+  // The run goes on: the solution message of the last optimum no longer holds.
+  error->clear();
   Step->setEnabled(true);
   Paket->setEnabled(true);
   dopogr->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include <utility>
@@ -14,6 +15,26 @@ BoxHook& Hook() {
   return Instance;
 }
 
+// Room beside the caption for the title bar's icon and buttons.
+constexpr int TitleBarButtons = 150;
+
+// A window manager cuts a caption that is wider than its box, and a box with a
+// short text is narrow: widen the box to the caption, in a bold face somewhat
+// larger than the box's own, as title bars are drawn.
+int CaptionWidth(const QMessageBox& Box, const QString& Caption) {
+  QFont Title = Box.font();
+  Title.setBold(true);
+  return QFontMetrics(Title).horizontalAdvance(Caption) * 5 / 4 + TitleBarButtons;
+}
+
+void WidenForCaption(QMessageBox& Box, const QString& Caption) {
+  if (auto* Grid = qobject_cast<QGridLayout*>(Box.layout())) {
+    Grid->addItem(new QSpacerItem(CaptionWidth(Box, Caption), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Expanding),
+                  Grid->rowCount(), 0, 1, Grid->columnCount());
+  }
+}
+
 void ShowBox(BoxKind Kind, const QString& Text, const QString& Caption) {
   if (Hook()) {
     Hook()(Kind, Text, Caption);
@@ -21,6 +42,7 @@ void ShowBox(BoxKind Kind, const QString& Text, const QString& Caption) {
   }
   QMessageBox Box(Kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Caption,
                   Text, QMessageBox::Ok, QApplication::activeWindow());
+  WidenForCaption(Box, Caption);
   Box.exec();
 }
 

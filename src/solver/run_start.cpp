@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
+#include "window/hints.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@ namespace {
 // A run needs at least as many constraint rows as structural variables.
 void StartRun(int StepMode, int Interval) {
   if (Problem.VarCount <= 0 || Problem.ConCount < Problem.VarCount) {
+    Refuse(TRefusal::TooFewRows);
     return;
   }
   Problem.StepMode = StepMode;
@@ -32,7 +34,7 @@ void SwitchToRunning() {
 }
 
 double CellValue(const TStringGrid& Grid, int Col, int Row) {
-  return TextToFloat(Grid.Cell(Col, Row));
+  return ReadCell(Grid, Col, Row, TextToFloat);
 }
 
 // Loads the entered problem from the grids into the state; a zero right-hand

@@ -1,6 +1,7 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
+#include "window/hints.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -27,15 +28,18 @@ void TMainForm::AddClick(QObject*) {
   const int m = Problem.ConCount;
   const QString RhsText = TableB->Cell(0, m);
   if (RhsText.isEmpty()) {
+    Refuse(TRefusal::EmptyRightHandSide);
     return;
   }
-  const double Rhs = TextToFloat(RhsText);
+  const double Rhs = ReadCell(*TableB, 0, m, TextToFloat);
   if (Rhs == 0.0) {
+    Refuse(TRefusal::EmptyRightHandSide);
     return;
   }
   const bool FirstRow = Problem.VarCount == 0;
   const int n = FirstRow ? UsedColumns(*TableGB, 0) : Problem.VarCount;
   if (n < 2) {
+    Refuse(TRefusal::TooFewVariables);
     return;
   }
   if (n > MaxVariables) {
@@ -82,4 +86,5 @@ void TMainForm::AddClick(QObject*) {
   }
   TableNB->SetCell(0, m, FloatToText(n + m + 1));
   Problem.ConCount = m + 1;
+  ShowProblemShape();
 }

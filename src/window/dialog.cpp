@@ -1,16 +1,21 @@
 #include "window/dialog.h"
 
 #include "platform/dialogs.h"
+#include "platform/fit_label.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
+#include "window/window_design.h"
+#include "window/zoom.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
@@ -31,31 +36,40 @@ QFont CharFont(int Height, bool Bold = true) {
   return Font;
 }
 
+void SetTextColour(QWidget* Control, const QColor& Colour) {
+  QPalette Palette = Control->palette();
+  Palette.setColor(QPalette::WindowText, Colour);
+  Control->setPalette(Palette);
+}
+
 QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, const QFont& Font,
                  const QColor& Colour = QColor()) {
   auto* Label = new QLabel(Text, Parent);
   Label->setFont(Font);
   if (Colour.isValid()) {
-    QPalette Palette = Label->palette();
-    Palette.setColor(QPalette::WindowText, Colour);
-    Label->setPalette(Palette);
+    SetTextColour(Label, Colour);
   }
   Label->move(X, Y);
   Label->adjustSize();
   return Label;
 }
 
-// A label whose caption the program changes: wide enough for every text it shows.
-QLabel* NewMessageLabel(QWidget* Parent, int X, int Y, int Width, int Height) {
-  QLabel* Label = NewLabel(Parent, QString(), X, Y, CharFont(16), Navy);
-  Label->setGeometry(X, Y, Width, Height);
+// A label whose caption the program changes: a size of its own, and a text too
+// long for it is drawn smaller rather than cut off.
+QLabel* NewMessageLabel(QWidget* Parent, const QRect& Geometry) {
+  auto* Label = new TFitLabel(Parent);
+  Label->setFont(CharFont(16));
+  SetTextColour(Label, Navy);
+  Label->setGeometry(Geometry);
   return Label;
 }
 
-QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QRect& Geometry) {
+QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QRect& Geometry,
+                       const QString& ToolTip) {
   auto* Button = new QPushButton(Caption, Parent);
   Button->setGeometry(Geometry);
   Button->setAutoDefault(false);
+  Button->setToolTip(ToolTip);
   return Button;
 }
 
@@ -80,6 +94,10 @@ TMainForm::TMainForm() {
   QFont::insertSubstitution(FontFace, QStringLiteral("DejaVu Sans"));
   MainForm = this;
   CreateControls();
+  CreateMenus();
+  RecordDesign(Panel1);
+  SetZoom(MinZoom);
+  SetUpGrids();
   ConnectHandlers();
   RunHandler([this] { FormCreate(this); });
 }
@@ -98,19 +116,35 @@ void TMainForm::CreateControls() {
   setWindowTitle(QStringLiteral(
       "Лабораторная работа по Методам оптимизации. Кафедра прикладной математики, 2026"));
   setWindowIcon(AppIcon());
-  setFont(CharFont(11, false));
+  setFont(CharFont(FormTextHeight, false));
   QPalette FormPalette = palette();
   FormPalette.setColor(QPalette::Window, FormPalette.color(QPalette::Button));
   setPalette(FormPalette);
   setAutoFillBackground(true);
-  setFixedSize(800, 550);
 
+  // The menu bar above the panel and the status line below it; the window
+  // takes exactly their size.
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->setSpacing(0);
+  Layout->setSizeConstraint(QLayout::SetFixedSize);
+  Menu = new QMenuBar(this);
+  Layout->setMenuBar(Menu);
   Panel1 = new QWidget(this);
-  Panel1->setGeometry(0, 0, 800, 550);
+  Panel1->setFixedSize(PanelWidth, PanelHeight);
   QPalette PanelPalette = Panel1->palette();
   PanelPalette.setColor(QPalette::Window, PanelPalette.color(QPalette::ToolTipBase));
   Panel1->setPalette(PanelPalette);
   Panel1->setAutoFillBackground(true);
+  Layout->addWidget(Panel1);
+  Hint = new QLabel(this);
+  Hint->setFont(CharFont(HintTextHeight, false));
+  Hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Hint->setMargin(2);
+  Hint->setWordWrap(true);
+  Hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Hint->setFixedSize(PanelWidth, HintHeight);
+  Layout->addWidget(Hint);
 
   // Created in tab order; a later sibling lies above an earlier one.
   Execute = NewGroup(Panel1, QStringLiteral("Ход выполнения программы:"), {8, 248, 783, 297});
@@ -127,15 +161,21 @@ void TMainForm::CreateControls() {
   TableGB = NewGrid(Execute, MaxColumns, {120, 113, 429, 145}, true, TScrollStyle::Both);
   TableNB = NewGrid(Execute, 1, {560, 113, 72, 128}, false, TScrollStyle::Vertical);
   TableNF = NewGrid(Execute, 1, {640, 113, 72, 128}, false, TScrollStyle::Vertical);
-  Add = NewButton(Execute, QStringLiteral("Добавить"), {600, 56, 145, 17});
+  Add = NewButton(Execute, QStringLiteral("Добавить"), {600, 56, 145, 17},
+                  QStringLiteral("Добавить набранную нижнюю строку как ограничение со знаком, "
+                                 "выбранным выше"));
   RadioGroup1 = NewGroup(Execute, QStringLiteral("Выберите знак:"), {560, 8, 217, 49});
   Small = new QRadioButton(QStringLiteral("<="), Execute);
   Small->setGeometry(600, 32, 65, 17);
   Small->setFont(CharFont(16, false));
   Small->setChecked(true);
+  Small->setToolTip(QStringLiteral("Знак нового ограничения: «меньше или равно»"));
   Big = new QRadioButton(QStringLiteral(">="), Execute);
   Big->setGeometry(688, 32, 65, 17);
   Big->setFont(CharFont(16, false));
+  Big->setToolTip(QStringLiteral(
+      "Знак нового ограничения: «больше или равно»; программа хранит такую строку умноженной "
+      "на −1"));
   // The scheme of the revised tableau: C^T | П^T above the cost row, G | B^-1 under the matrix.
   NewLabel(Execute, QStringLiteral("C"), 280, 32, CharFont(19));
   NewLabel(Execute, QStringLiteral("T"), 296, 24, CharFont(13));
@@ -153,16 +193,30 @@ void TMainForm::CreateControls() {
            CharFont(13), Red);
   NewLabel(Info, QStringLiteral("Базисное решение:"), 17, 40, CharFont(13), Navy);
   NewLabel(Info, QStringLiteral("Z = "), 257, 39, CharFont(16), Navy);
-  Z = NewMessageLabel(Info, 298, 39, 140, 20);
+  Z = NewMessageLabel(Info, {298, 39, 140, 20});
   TableBR = NewGrid(Info, MaxColumns, {17, 57, 412, 52}, false, TScrollStyle::Horizontal);
 
-  Step = NewButton(Manage, QStringLiteral("Пошаговый режим"), {16, 24, 105, 33});
-  Paket = NewButton(Manage, QStringLiteral("Пакетный режим"), {128, 24, 105, 33});
-  ButRepeat = NewButton(Manage, QStringLiteral("С начала"), {240, 24, 89, 33});
-  next = NewButton(Manage, QStringLiteral("Далее"), {336, 24, 89, 33});
-  dopogr = NewButton(Manage, QStringLiteral("Добавить ограничение"), {432, 24, 137, 33});
+  Step = NewButton(Manage, QStringLiteral("Пошаговый режим"), {16, 24, 105, 33},
+                   QStringLiteral("Начать решение: первая итерация сразу, каждая следующая — "
+                                  "по кнопке «Далее»"));
+  Paket = NewButton(Manage, QStringLiteral("Пакетный режим"), {128, 24, 105, 33},
+                    QStringLiteral("Начать решение: итерация каждые 5 секунд"));
+  ButRepeat = NewButton(Manage, QStringLiteral("С начала"), {240, 24, 89, 33},
+                        QStringLiteral("Стереть задачу и начать ввод новой"));
+  next = NewButton(Manage, QStringLiteral("Далее"), {336, 24, 89, 33},
+                   QStringLiteral("Выполнить следующую итерацию"));
+  dopogr = NewButton(Manage, QStringLiteral("Добавить ограничение"), {432, 24, 137, 33},
+                     QStringLiteral("После оптимума: добавить ограничение вида <= и продолжить "
+                                    "решение"));
   dopogr->setEnabled(false);
-  error = NewMessageLabel(Manage, 17, 76, 750, 20);
+  Back = NewButton(Manage, QStringLiteral("Назад"), {576, 24, 89, 33},
+                   QStringLiteral("Вернуться к предыдущей итерации"));
+  Back->setEnabled(false);
+  Gomory = NewButton(Manage, QStringLiteral("Сечение Гомори"), {672, 24, 105, 33},
+                     QStringLiteral("Добавить отсечение Гомори, чтобы искать целочисленное "
+                                    "решение"));
+  Gomory->setEnabled(false);
+  error = NewMessageLabel(Manage, {17, 76, 750, 20});
 
   NewLabel(dop, QStringLiteral("Ограничение вида <="), 79, 16, CharFont(13), Red);
   NewLabel(dop, QStringLiteral("B"), 5, 63, CharFont(19));
@@ -176,9 +230,12 @@ void TMainForm::CreateControls() {
 
 void TMainForm::ConnectHandlers() {
   using Handler = void (TMainForm::*)(QObject*);
+  // Each press starts with an empty status line: it speaks of the last press only.
   const auto Bind = [this](QPushButton* Button, Handler Method) {
-    connect(Button, &QPushButton::clicked, this,
-            [this, Button, Method] { RunHandler([&] { (this->*Method)(Button); }); });
+    connect(Button, &QPushButton::clicked, this, [this, Button, Method] {
+      Hint->clear();
+      RunHandler([&] { (this->*Method)(Button); });
+    });
   };
   Bind(Step, &TMainForm::StepClick);
   Bind(Paket, &TMainForm::PaketClick);
@@ -256,4 +313,11 @@ void ResetProblem() {
   for (TStringGrid* Grid : {F.TableB, F.TableNB, F.TableNF, F.TableGB}) {
     Grid->SetRowCount(1);
   }
+  // A new problem is typed from the first cell on, whatever was in view before.
+  for (TStringGrid* Grid : {F.TableZ, F.TableB, F.TableCP, F.TableGB, F.TableNB, F.TableNF,
+                            F.TableBR, F.stringDop, F.b}) {
+    Grid->ClearMarks();
+    Grid->ScrollHome();
+  }
+  F.ShowProblemShape();
 }

@@ -5,16 +5,21 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QAction;
 class QEvent;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 
-// The one window of the program: every control of the laboratory, and the
-// handlers that the controls, the grids' editors and the timer raise. Each
-// handler takes the object that raised it and ignores it.
+// The one window of the program: the menu bar, the panel with every control of
+// the laboratory, the status line under it, and the handlers that the
+// controls, the grids' editors and the timer raise. Each handler takes the
+// object that raised it and ignores it.
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -34,6 +39,8 @@ class TMainForm : public QWidget {
   QPushButton* ButRepeat;
   QPushButton* next;
   QPushButton* dopogr;
+  QPushButton* Back;
+  QPushButton* Gomory;
   QPushButton* Add;
 
   QLabel* error;
@@ -52,6 +59,32 @@ class TMainForm : public QWidget {
   TStringGrid* stringDop;
   TStringGrid* b;
 
+  // The status line: why a press did not apply, which cell could not be read.
+  QLabel* Hint;
+
+  QMenuBar* Menu;
+  QAction* ActOpen;
+  QAction* ActSave;
+  QAction* ActReport;
+  QAction* ActQuit;
+  QAction* ActCopy;
+  QAction* ActCopyTableau;
+  // The menu's twins of the run buttons: each is enabled when its button is and clicks it.
+  QAction* ActStep;
+  QAction* ActPaket;
+  QAction* ActRepeat;
+  QAction* ActNext;
+  QAction* ActDopogr;
+  QAction* ActBack;
+  QAction* ActGomory;
+  QAction* ActFractions;
+  QAction* ActJournal;
+  QAction* ActPicture;
+  QAction* ActZoomIn;
+  QAction* ActZoomOut;
+  QAction* ActHelp;
+  QAction* ActAbout;
+
   void FormCreate(QObject* Sender);
   void ButRepeatClick(QObject* Sender);
   void AddClick(QObject* Sender);
@@ -65,12 +98,42 @@ class TMainForm : public QWidget {
   void TableCPGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
   void TableCPSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
 
+  // The whole window at Percent of its design size: 100 to 200 in steps of 25.
+  void SetZoom(int Percent);
+  int Zoom() const { return FZoom; }
+
+  // Where a cell of one of the window's grids sits in the problem, in the
+  // words of the status line and the tooltips; empty outside the problem.
+  QString CellPlace(const TStringGrid* Grid, int ACol, int ARow) const;
+  // The same, or the cell's grid, row and column where it has no place in the problem.
+  QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
+
+  // The divider after the structural columns and the shade of the locked
+  // cells follow n; called whenever n changes.
+  void ShowProblemShape();
+
  protected:
   bool event(QEvent* Event) override;
 
  private:
+  // A control as the design places it, at 100 %.
+  struct TDesignedControl {
+    QWidget* Control;
+    QRect Geometry;
+    int FontHeight;
+  };
+
   void CreateControls();
+  void CreateMenus();
   void ConnectHandlers();
+  void SetUpGrids();
+  void RecordDesign(QWidget* Parent);
+  void ShowHelp();
+  void ShowAbout();
+
+  std::vector<TDesignedControl> FDesign;
+  int FZoom = 100;
+  QWidget* FHelp = nullptr;
   bool FCentred = false;
 };
 

@@ -1,7 +1,6 @@
 #include "window/entry_cells.h"
 
 #include "platform/number_text.h"
-#include "platform/string_grid.h"
 
 #include <QLabel>
 
@@ -23,6 +22,5 @@ void FillBlanks(TStringGrid& Grid, int Row, int Columns) {
 }
 
 double CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
-  const QString Text = Grid.Cell(Col, Row);
-  return Text.isEmpty() ? 0.0 : TextToFloat(Text);
+  return Grid.Cell(Col, Row).isEmpty() ? 0.0 : ReadCell(Grid, Col, Row, TextToFloat);
 }

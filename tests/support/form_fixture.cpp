@@ -78,6 +78,18 @@ void FormTest::EnterCosts(const QStringList& Costs) {
   }
 }
 
+void FormTest::EnterTypicalProblem() {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+}
+
+void FormTest::SolveTypicalProblem() {
+  EnterTypicalProblem();
+  Click(Form->Step);
+  RunToEnd();
+}
+
 void FormTest::FireTick() {
   RunHandler([] { MainForm->TimerTimer(MainForm->Timer); });
 }

@@ -34,6 +34,10 @@ class FormTest : public testing::Test {
   void EnterRow(const QStringList& Coefficients, const QString& Rhs, bool GreaterEqual);
   // Types the costs into the cost row.
   void EnterCosts(const QStringList& Costs);
+  // The typical problem: x1 + 2 x2 >= 4, 3 x1 + x2 >= 6, costs 1 and 1.
+  void EnterTypicalProblem();
+  // The same, solved step by step to its optimum x1 = 1.6, x2 = 1.2, Z = 2.8.
+  void SolveTypicalProblem();
   // One tick, as the event loop delivers it (inside the error boundary).
   static void FireTick();
   // Drives a started run to its end: ticks, "Далее" in step mode. Returns the ticks fired.

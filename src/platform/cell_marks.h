@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFlags>
+
+// What a mark on a tableau cell says. A cell may carry several: the pivot
+// element lies in the pivot row and in the entering column, and the row the
+// next step takes may be the one the last step took.
+enum class TCellMark : unsigned char {
+  PivotRow = 1,        // the row that left the basis in the step just made
+  EnteringColumn = 2,  // the column of the variable that entered
+  PivotCell = 4,       // the pivot element
+  NextPivotRow = 8,    // the row the next step will take
+};
+Q_DECLARE_FLAGS(TCellMarks, TCellMark)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TCellMarks)
+
+// The colours the grids draw. The fills differ in lightness as well as in
+// hue, so that they stay apart on a grey-scale print: pivot row 80 %, entering
+// column 71 %, pivot cell 62 % (with a dark frame and bold text), a locked cell
+// 92 %; the next pivot row is a dark red dashed frame over whatever fill the
+// cell has. None is near the pale yellow of the panel around the grids, and
+// black text reads on every one.
+namespace CellColours {
+const QColor PivotRow(0xB4, 0xD2, 0xF5);
+const QColor EnteringColumn(0x98, 0xCC, 0x84);
+const QColor PivotCell(0xF0, 0x8C, 0x28);
+const QColor PivotCellFrame(0x20, 0x20, 0x20);
+const QColor NextPivotRow(0xB4, 0x00, 0x00);
+const QColor Locked(0xEA, 0xEA, 0xEA);
+const QColor Divider(0x30, 0x30, 0x30);
+}  // namespace CellColours

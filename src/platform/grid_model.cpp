@@ -1,0 +1,202 @@
+#include "platform/grid_model.h"
+
+#include <algorithm>
+
+void TCellRect::Include(int ACol, int ARow) {
+  if (Empty()) {
+    *this = {ACol, ARow, ACol, ARow};
+    return;
+  }
+  Left = std::min(Left, ACol);
+  Top = std::min(Top, ARow);
+  Right = std::max(Right, ACol);
+  Bottom = std::max(Bottom, ARow);
+}
+
+TGridModel::TGridModel(QObject* Parent, int ColCount, int RowCount)
+    : QAbstractTableModel(Parent), FColCount(ColCount), FRowCount(RowCount) {}
+
+int TGridModel::rowCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : FRowCount;
+}
+
+int TGridModel::columnCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : FColCount;
+}
+
+QVariant TGridModel::data(const QModelIndex& Index, int Role) const {
+  if (!Index.isValid())
+    return QVariant();
+  if (Role == Qt::DisplayRole || Role == Qt::EditRole)
+    return Text(Index.column(), Index.row());
+  if (Role == Qt::ToolTipRole) {
+    const QString Tip =
+        FToolTip ? FToolTip(Index.column(), Index.row()) : Text(Index.column(), Index.row());
+    return Tip.isEmpty() ? QVariant() : QVariant(Tip);
+  }
+  return QVariant();
+}
+
+bool TGridModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
+  if (!Index.isValid() || Role != Qt::EditRole)
+    return false;
+  const int Col = Index.column();
+  const int Row = Index.row();
+  if (Store(Col, Row, Value.toString()) && (Col != FEditorCol || Row != FEditorRow))
+    Invalidate(Col, Row);
+  return true;
+}
+
+Qt::ItemFlags TGridModel::flags(const QModelIndex& Index) const {
+  if (!Index.isValid())
+    return Qt::NoItemFlags;
+  Qt::ItemFlags Flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (FEditable)
+    Flags |= Qt::ItemIsEditable;
+  return Flags;
+}
+
+const QString& TGridModel::Text(int ACol, int ARow) const {
+  static const QString Blank;
+  if (ACol < 0 || ARow < 0 || ARow >= static_cast<int>(FCells.size()))
+    return Blank;
+  const std::vector<QString>& Row = FCells[ARow];
+  return ACol < static_cast<int>(Row.size()) ? Row[ACol] : Blank;
+}
+
+bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
+  if (ACol < 0 || ARow < 0 || Text(ACol, ARow) == Value)
+    return false;
+  if (ARow >= static_cast<int>(FCells.size()))
+    FCells.resize(ARow + 1);
+  std::vector<QString>& Row = FCells[ARow];
+  if (ACol >= static_cast<int>(Row.size()))
+    Row.resize(ACol + 1);
+  Row[ACol] = Value;
+  return true;
+}
+
+void TGridModel::Write(int ACol, int ARow, const QString& Value) {
+  if (!Store(ACol, ARow, Value) || ACol >= FColCount || ARow >= FRowCount)
+    return;
+  if (ACol == FEditorCol && ARow == FEditorRow) {
+    if (FLoadingEditor) {
+      FReloadPending = true;
+    } else {
+      const QModelIndex Cell = index(ARow, ACol);
+      emit dataChanged(Cell, Cell, {Qt::DisplayRole, Qt::EditRole});
+    }
+    return;
+  }
+  FProgramWrote = true;
+  Invalidate(ACol, ARow);
+}
+
+int TGridModel::StoredColumns(int ARow) const {
+  return ARow < static_cast<int>(FCells.size()) ? static_cast<int>(FCells[ARow].size()) : 0;
+}
+
+void TGridModel::SetColCount(int Count) {
+  if (Count > FColCount) {
+    beginInsertColumns(QModelIndex(), FColCount, Count - 1);
+    FColCount = Count;
+    endInsertColumns();
+  } else if (Count < FColCount) {
+    beginRemoveColumns(QModelIndex(), Count, FColCount - 1);
+    FColCount = Count;
+    endRemoveColumns();
+  }
+}
+
+void TGridModel::SetRowCount(int Count) {
+  if (Count > FRowCount) {
+    beginInsertRows(QModelIndex(), FRowCount, Count - 1);
+    FRowCount = Count;
+    endInsertRows();
+  } else if (Count < FRowCount) {
+    beginRemoveRows(QModelIndex(), Count, FRowCount - 1);
+    FRowCount = Count;
+    endRemoveRows();
+  }
+}
+
+void TGridModel::Flush() {
+  TCellRect Rect = FDirty;
+  FDirty = TCellRect();
+  const bool ProgramWrote = FProgramWrote;
+  FProgramWrote = false;
+  Rect.Right = std::min(Rect.Right, FColCount - 1);
+  Rect.Bottom = std::min(Rect.Bottom, FRowCount - 1);
+  if (Rect.Empty())
+    return;
+  if (!Rect.Contains(FEditorCol, FEditorRow)) {
+    Emit(Rect);
+  } else {
+    Emit({Rect.Left, Rect.Top, Rect.Right, FEditorRow - 1});
+    Emit({Rect.Left, FEditorRow, FEditorCol - 1, FEditorRow});
+    Emit({FEditorCol + 1, FEditorRow, Rect.Right, FEditorRow});
+    Emit({Rect.Left, FEditorRow + 1, Rect.Right, Rect.Bottom});
+  }
+  if (ProgramWrote)
+    emit ProgramWritten();
+}
+
+TCellMarks TGridModel::Marks(int ACol, int ARow) const {
+  return FMarks.isEmpty() ? TCellMarks() : FMarks.value(Key(ACol, ARow));
+}
+
+void TGridModel::AddMark(int ACol, int ARow, TCellMark Mark) {
+  if (ACol < 0 || ARow < 0)
+    return;
+  TCellMarks& Marks = FMarks[Key(ACol, ARow)];
+  if (Marks.testFlag(Mark))
+    return;
+  Marks |= Mark;
+  FProgramWrote = true;
+  Invalidate(ACol, ARow);
+}
+
+void TGridModel::ClearMarks() {
+  for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
+    Invalidate(static_cast<int>(It.key() & 0xffffffffu), static_cast<int>(It.key() >> 32));
+  FMarks.clear();
+}
+
+void TGridModel::SetEditorCell(int ACol, int ARow) {
+  FEditorCol = ACol;
+  FEditorRow = ARow;
+}
+
+void TGridModel::BeginEditorLoad() {
+  FLoadingEditor = true;
+  FReloadPending = false;
+}
+
+bool TGridModel::EndEditorLoad() {
+  FLoadingEditor = false;
+  return FReloadPending;
+}
+
+void TGridModel::Invalidate(int ACol, int ARow) {
+  FDirty.Include(ACol, ARow);
+  if (FFlushQueued)
+    return;
+  FFlushQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FFlushQueued = false;
+        Flush();
+      },
+      Qt::QueuedConnection);
+}
+
+void TGridModel::Emit(const TCellRect& Rect) {
+  if (!Rect.Empty())
+    emit dataChanged(index(Rect.Top, Rect.Left), index(Rect.Bottom, Rect.Right),
+                     {Qt::DisplayRole, Qt::EditRole});
+}
+
+quint64 TGridModel::Key(int ACol, int ARow) {
+  return (static_cast<quint64>(static_cast<quint32>(ARow)) << 32) | static_cast<quint32>(ACol);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class TStringGrid;
+
+// The status line says why a press did not apply, naming the cell or the
+// rule, and which cell could not be read.
+
+enum class TRefusal {
+  EmptyRightHandSide,       // "Добавить" with an empty or zero right-hand side
+  TooFewVariables,          // a first row with fewer than two variables
+  TooFewRows,               // a mode button with fewer rows than variables
+  EmptyAddedRightHandSide,  // the added constraint with an empty or zero right-hand side
+};
+
+// The text for the refusal, with the counts n and m as they stand at the press.
+QString RefusalText(TRefusal Why, int n, int m);
+// Shows that text in the status line.
+void Refuse(TRefusal Why);
+
+// A cell whose text is not a number: which cell, and what a number looks like
+// here (the locale's separator, fractions).
+QString UnreadableCellText(const QString& Address, const QString& Text);
+void ExplainUnreadableCell(const TStringGrid& Grid, int ACol, int ARow);
+
+// A cell whose number is beyond the range of doubles.
+QString TooLargeCellText(const QString& Address, const QString& Text);
+void ExplainTooLargeCell(const TStringGrid& Grid, int ACol, int ARow);
+
+// Typing into a cell that belongs to the program. Before the first row the
+// whole cost row is closed, since n is not known yet.
+QString LockedCellText(const QString& Address, bool CostRowBeforeFirstRow);
+void ExplainLockedCell(const TStringGrid& Grid, int ACol, int ARow);

@@ -1,0 +1,258 @@
+#include "platform/number_text.h"
+#include "support/editor_input.h"
+#include "support/form_fixture.h"
+#include "window/hints.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using StatusLineTest = FormTest;
+
+const QString EmptyRhs = QStringLiteral("Правая часть не может быть пустой или нулевой");
+
+// What the press may not change when it does not apply.
+struct TCounts {
+  int n, m;
+  bool Running, DopAdded;
+  bool operator==(const TCounts& Other) const {
+    return n == Other.n && m == Other.m && Running == Other.Running && DopAdded == Other.DopAdded;
+  }
+};
+
+TCounts Counts(const TMainForm* Form) {
+  return {Problem.VarCount, Problem.ConCount, Form->Timer->isActive(), Problem.DopAdded};
+}
+
+TEST_F(StatusLineTest, EveryPressThatDoesNotApplySaysWhy) {
+  const struct {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::function<QPushButton*(TMainForm*)> Press;
+    QStringList Said;
+  } Cases[] = {
+      {"Добавить, empty right-hand side",
+       [this] {
+         TypeIntoCell(Form->TableGB, 0, 0, "1");
+         TypeIntoCell(Form->TableGB, 1, 0, "2");
+       },
+       [](TMainForm* F) { return F->Add; },
+       {EmptyRhs, "строку 1 столбца B"}},
+      {"Добавить, zero right-hand side in the third row",
+       [this] {
+         EnterRow({"1", "2"}, "4", false);
+         EnterRow({"3", "1"}, "6", false);
+         TypeIntoCell(Form->TableGB, 0, 2, "1");
+         TypeIntoCell(Form->TableB, 0, 2, "-0");
+       },
+       [](TMainForm* F) { return F->Add; },
+       {EmptyRhs, "строку 3 столбца B"}},
+      {"Добавить, a first row with one variable",
+       [this] {
+         TypeIntoCell(Form->TableGB, 0, 0, "5");
+         TypeIntoCell(Form->TableB, 0, 0, "3");
+       },
+       [](TMainForm* F) { return F->Add; },
+       {"не меньше двух переменных", "x1 и x2"}},
+      {"a mode button before any row",
+       [] {},
+       [](TMainForm* F) { return F->Step; },
+       {"Сначала введите ограничения", "«Добавить»"}},
+      {"a mode button with fewer rows than variables",
+       [this] {
+         EnterRow({"1", "2", "1"}, "4", true);
+         EnterRow({"3", "1", "1"}, "6", true);
+       },
+       [](TMainForm* F) { return F->Paket; },
+       {"Ограничений должно быть не меньше, чем переменных",
+        "переменных 3, ограничений 2 — добавьте ещё 1"}},
+      {"the added constraint without a right-hand side",
+       [this] {
+         SolveTypicalProblem();
+         Click(Form->dopogr);
+         TypeIntoCell(Form->stringDop, 0, 0, "1");
+       },
+       [](TMainForm* F) { return F->dopogr; },
+       {EmptyRhs, "B дополнительного ограничения"}},
+      {"the added constraint with a zero right-hand side",
+       [this] {
+         SolveTypicalProblem();
+         Click(Form->dopogr);
+         TypeIntoCell(Form->b, 0, 0, "0");
+       },
+       [](TMainForm* F) { return F->dopogr; },
+       {EmptyRhs, "B дополнительного ограничения"}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Click(Form->ButRepeat);
+    Case.Prepare();
+    const TCounts Before = Counts(Form);
+    Form->Hint->setText(QStringLiteral("an earlier text"));
+    Click(Case.Press(Form));
+    EXPECT_TRUE(Counts(Form) == Before) << "the press changed something";
+    for (const QString& Part : Case.Said) {
+      EXPECT_TRUE(Form->Hint->text().contains(Part))
+          << Form->Hint->text().toStdString() << "\n  lacks: " << Part.toStdString();
+    }
+  }
+}
+
+TEST_F(StatusLineTest, APressThatAppliesStartsWithAnEmptyStatusLine) {
+  Click(Form->Add);
+  ASSERT_TRUE(Form->Hint->text().contains(EmptyRhs));
+  EnterRow({"1", "2"}, "4", false);
+  EXPECT_EQ(Problem.ConCount, 1);
+  EXPECT_EQ(Form->Hint->text(), QString());
+}
+
+// Finds the first cell whose text does not read: the box stays, and the status
+// line names the cell and shows how numbers are written here.
+TEST_F(StatusLineTest, AConversionErrorNamesItsCell) {
+  const struct {
+    const char* Name;
+    const char* Separator;
+    std::function<void()> Act;
+    const char* Text;
+    const char* Place;
+  } Cases[] = {
+      {"the entry row's right-hand side", ".",
+       [this] {
+         TypeIntoCell(Form->TableGB, 0, 0, "1");
+         TypeIntoCell(Form->TableGB, 1, 0, "1");
+         TypeIntoCell(Form->TableB, 0, 0, "abc");
+         Click(Form->Add);
+       },
+       "abc", "правая часть нового ограничения"},
+      {"a coefficient of a >= row", ",",
+       [this] {
+         EnterRow({"1", "2"}, "4", true);
+         EnterRow({"1", "x"}, "3", true);
+       },
+       "x", "новое ограничение, x2"},
+      {"a cost at run start", ".",
+       [this] {
+         EnterRow({"1", "2"}, "4", true);
+         EnterRow({"3", "1"}, "6", true);
+         EnterCosts({"1,5", "1"});
+         Click(Form->Step);
+       },
+       "1,5", "оценка x1"},
+      {"a coefficient of a <= row at run start", "٫",
+       [this] {
+         EnterRow({"1", "2"}, "4", false);
+         EnterRow({"3", "q"}, "6", false);
+         EnterCosts({"1", "1"});
+         Click(Form->Paket);
+       },
+       "q", "строка 2, x2"},
+      {"the added constraint's coefficient", ".",
+       [this] {
+         SolveTypicalProblem();
+         Click(Form->dopogr);
+         TypeIntoCell(Form->stringDop, 1, 0, "1e");
+         TypeIntoCell(Form->b, 0, 0, "1");
+         Click(Form->dopogr);
+       },
+       "1e", "дополнительное ограничение, x2"},
+  };
+  const QString Saved = DecimalSeparator();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Click(Form->ButRepeat);
+    TakeBoxes();
+    const QString Separator = QString::fromUtf8(Case.Separator);
+    SetDecimalSeparator(Separator);
+    Case.Act();
+    const std::vector<RecordedBox> Boxes = TakeBoxes();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text,
+              QStringLiteral("'%1' is not a valid floating point value.").arg(Case.Text));
+    const QString Hint = Form->Hint->text();
+    EXPECT_TRUE(Hint.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(Case.Place))))
+        << Hint.toStdString();
+    EXPECT_TRUE(Hint.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(Case.Text))));
+    EXPECT_TRUE(Hint.contains(QStringLiteral("12") + Separator + QStringLiteral("5")))
+        << "an example with the separator of the locale";
+    EXPECT_TRUE(Hint.contains(QStringLiteral("3/4")));
+  }
+  SetDecimalSeparator(Saved);
+}
+
+TEST_F(StatusLineTest, ANumberBeyondTheDoublesNamesItsCellToo) {
+  EnterRow({"1", "2"}, "4", false);
+  EnterRow({"3", "1"}, "6", false);
+  EnterCosts({"1", "1E400"});
+  Click(Form->Step);
+  const std::vector<RecordedBox> Boxes = TakeBoxes();
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, QStringLiteral("Floating point overflow."));
+  EXPECT_TRUE(Form->Hint->text().startsWith(
+      QStringLiteral("Число в клетке «оценка x2» слишком велико: «1E400».")))
+      << Form->Hint->text().toStdString();
+}
+
+TEST_F(StatusLineTest, TypingIntoALockedCellSaysTheCellBelongsToTheProgram) {
+  TypeIntoCell(Form->TableCP, 0, 0, "7");
+  EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Строка C открывается для ввода")))
+      << Form->Hint->text().toStdString();
+  EnterRow({"1", "2"}, "4", false);
+  const struct {
+    TStringGrid* Grid;
+    int Col, Row;
+    const char* Named;
+  } Cases[] = {
+      {Form->TableGB, 2, 0, "«строка 1, B⁻¹, столбец 1» принадлежит программе"},
+      {Form->TableGB, 3, 1, "«таблица G | B⁻¹, строка 2, столбец 4» принадлежит программе"},
+      {Form->TableCP, 2, 0, "«П, столбец 1» принадлежит программе"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Named);
+    Form->Hint->clear();
+    const QString Before = Case.Grid->Cell(Case.Col, Case.Row);
+    TypeIntoCell(Case.Grid, Case.Col, Case.Row, "7");
+    EXPECT_EQ(Case.Grid->Cell(Case.Col, Case.Row), Before) << "the guard still undoes it";
+    EXPECT_TRUE(Form->Hint->text().contains(QString::fromUtf8(Case.Named)))
+        << Form->Hint->text().toStdString();
+  }
+  // Only a change says so: opening and leaving a locked cell, or typing into a free one, does not.
+  Form->Hint->clear();
+  QLineEdit* Editor = OpenCellEditor(Form->TableGB, 2, 0);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClick(Editor, Qt::Key_Return);
+  TypeIntoCell(Form->TableGB, 1, 1, "9");
+  TypeIntoCell(Form->TableCP, 0, 0, "1");
+  EXPECT_EQ(Form->Hint->text(), QString());
+}
+
+TEST_F(StatusLineTest, EveryMessageFitsTheStatusLineAtEveryZoom) {
+  QStringList Texts;
+  for (TRefusal Why : {TRefusal::EmptyRightHandSide, TRefusal::TooFewVariables,
+                       TRefusal::TooFewRows, TRefusal::EmptyAddedRightHandSide}) {
+    Texts << RefusalText(Why, 0, 0) << RefusalText(Why, 50, 49);
+  }
+  Texts << UnreadableCellText(QStringLiteral("правая часть дополнительного ограничения"),
+                              QString(200, QLatin1Char('9')))
+        << TooLargeCellText(QStringLiteral("правая часть дополнительного ограничения"),
+                            QString(200, QLatin1Char('9')))
+        << LockedCellText(QStringLiteral("таблица G | B⁻¹, строка 51, столбец 100"), false)
+        << LockedCellText(QString(), true);
+  for (int Percent : {100, 150, 200}) {
+    Form->SetZoom(Percent);
+    for (const QString& Text : Texts) {
+      SCOPED_TRACE(Text.toStdString() + " at " + std::to_string(Percent));
+      Form->Hint->setText(Text);
+      EXPECT_LE(Form->Hint->heightForWidth(Form->Hint->width()), Form->Hint->height());
+    }
+  }
+}
+
+}  // namespace
