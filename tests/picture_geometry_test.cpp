@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "support/glpk_oracle.h"
 #include "support/random_problems.h"
+#include "support/typed_problem.h"
 #include "support/typical_picture.h"
 
 #include <gtest/gtest.h>
@@ -155,26 +156,6 @@ TEST_F(PictureGeometryTest, RegionInsideTheViewIsClippedToIt) {
   EXPECT_TRUE(RegionInRect(Typical, {-1, 1, -1, 1}).empty());
 }
 
-// The decimal the user would type for a generated double: the generators
-// build their rows in exact hundredths (a row through a point meets it exactly).
-TRational Typed(double Value) {
-  return TextToRational(FloatToText(Value));
-}
-
-// The random two-variable problems of the differential tests, as typed. GLPK
-// solves their nearest doubles, within its tolerance of 1E-7.
-TExactProblem ExactOf(const TLinearProgram& Lp) {
-  TExactProblem Problem;
-  for (double C : Lp.Costs) {
-    Problem.Costs.push_back(Typed(C));
-  }
-  for (const TLinearProgram::TRow& R : Lp.Rows) {
-    Problem.Rows.push_back(
-        {{Typed(R.Coefficients[0]), Typed(R.Coefficients[1])}, R.GreaterEqual, Typed(R.Rhs)});
-  }
-  return Problem;
-}
-
 TEST_F(PictureGeometryTest, RegionsAgreeWithGlpkOnRandomProblems) {
   std::mt19937_64 Random(20260214);
   std::uniform_real_distribution<double> Cost(0.0, 3.0);
@@ -183,7 +164,7 @@ TEST_F(PictureGeometryTest, RegionsAgreeWithGlpkOnRandomProblems) {
     const int m = 2 + Case % 5;
     TLinearProgram Lp =
         Case % 4 == 3 ? RandomInfeasibleProblem(Random, 2, m) : RandomFeasibleProblem(Random, 2, m);
-    const TExactProblem Problem = ExactOf(Lp);
+    const TExactProblem Problem = TypedProblem(Lp);
     const std::vector<TConstraintLine> All = ConstraintLines(Problem);
     const TFeasibleRegion Region = FeasibleRegion(All);
     SCOPED_TRACE("case " + std::to_string(Case) + ": " + PointsText(Region.Vertices));
@@ -218,8 +199,8 @@ TEST_F(PictureGeometryTest, RegionsAgreeWithGlpkOnRandomProblems) {
       }
       double Least = INFINITY;
       for (const TExactPoint& Vertex : Region.Vertices) {
-        Least = std::min(
-            Least, NearestDouble(Typed(Lp.Costs[0]) * Vertex.X1 + Typed(Lp.Costs[1]) * Vertex.X2));
+        const TRational Z = TRational(Lp.Costs[0]) * Vertex.X1 + TRational(Lp.Costs[1]) * Vertex.X2;
+        Least = std::min(Least, NearestDouble(Z));
       }
       EXPECT_NEAR(Least, Glpk.Z, 1e-7 * (1 + std::fabs(Glpk.Z)));
     }
