@@ -6,11 +6,8 @@
 #include "support/random_problems.h"
 #include "support/typed_problem.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -44,12 +41,3 @@ void BM_PicturePaint50Rows(benchmark::State& State) {
 BENCHMARK(BM_PicturePaint50Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication App(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
