@@ -1,5 +1,7 @@
 // Saves pictures of the real window in its main states, for looking at the design.
+#include "picture/picture_window.h"
 #include "support/problem_entry.h"
+#include "support/typical_picture.h"
 #include "window/dialog.h"
 
 #include <QApplication>
@@ -11,7 +13,7 @@
 
 namespace {
 
-void Save(TMainForm& Form, const QString& Folder, const QString& Name) {
+void Save(QWidget& Form, const QString& Folder, const QString& Name) {
   QApplication::processEvents();
   const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".png"));
   if (!Form.grab().save(Path)) {
@@ -60,6 +62,16 @@ int main(int argc, char** argv) {
   Form.SetZoom(150);
   Save(Form, Folder, QStringLiteral("zoom150"));
   Form.SetZoom(200);
+  Form.SetZoom(100);
   Save(Form, Folder, QStringLiteral("zoom200"));
+
+  // The picture of the same run at its optimum, then after x1 <= 1 was added.
+  TPictureWindow Picture(&Form);
+  Picture.SetModel(TypicalPicture());
+  Picture.show();
+  Picture.activateWindow();
+  Save(Picture, Folder, QStringLiteral("picture_optimum"));
+  Picture.SetModel(TypicalPictureWithAddedRow());
+  Save(Picture, Folder, QStringLiteral("picture_added_constraint"));
   return 0;
 }

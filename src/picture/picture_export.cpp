@@ -1,0 +1,81 @@
+#include "picture/picture_export.h"
+
+#include "picture/picture_painter.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+const QString PngFilter = QStringLiteral("Рисунок PNG (*.png)");
+const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+const QString WriteFailure = QStringLiteral("ошибка записи, возможно, нет места на диске");
+
+[[noreturn]] void RaiseSaveError(const QString& Path, const QString& Reason) {
+  throw EProgramError(QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2")
+                          .arg(QDir::toNativeSeparators(Path), Reason));
+}
+
+void OpenForWriting(QSaveFile& File) {
+  if (!File.open(QIODevice::WriteOnly)) {
+    RaiseSaveError(File.fileName(), QStringLiteral("файл не открывается для записи: нет такой "
+                                                   "папки или нет прав на запись"));
+  }
+}
+
+void Commit(QSaveFile& File) {
+  if (File.error() != QFileDevice::NoError || !File.commit()) {
+    RaiseSaveError(File.fileName(), WriteFailure);
+  }
+}
+
+void SaveSvg(const TPictureScene& Scene, QSaveFile& File, const QSize& Size) {
+  QSvgGenerator Generator;
+  Generator.setOutputDevice(&File);
+  Generator.setSize(Size);
+  Generator.setViewBox(QRect(QPoint(0, 0), Size));
+  Generator.setResolution(96);
+  Generator.setTitle(QStringLiteral("График задачи"));
+  QPainter P(&Generator);
+  PaintPicture(P, Scene, QRectF(QPointF(0, 0), Size));
+}
+
+}  // namespace
+
+QImage PictureImage(const TPictureScene& Scene, const QSize& Size) {
+  QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
+  QPainter P(&Image);
+  PaintPicture(P, Scene, QRectF(QPointF(0, 0), Size));
+  return Image;
+}
+
+void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& Size) {
+  const QString Suffix = QFileInfo(Path).suffix().toLower();
+  if (Suffix != QLatin1String("png") && Suffix != QLatin1String("svg")) {
+    RaiseSaveError(Path, QStringLiteral("рисунок сохраняется только в форматах PNG и SVG, с "
+                                        "расширением .png или .svg"));
+  }
+  QSaveFile File(Path);
+  OpenForWriting(File);
+  if (Suffix == QLatin1String("svg")) {
+    SaveSvg(Scene, File, Size);
+  } else if (!PictureImage(Scene, Size).save(&File, "PNG")) {
+    RaiseSaveError(Path, WriteFailure);
+  }
+  Commit(File);
+}
+
+QString PictureFileFilter() {
+  return PngFilter + QStringLiteral(";;") + SvgFilter;
+}
+
+QString PathWithPictureSuffix(const QString& Path, const QString& SelectedFilter) {
+  if (Path.isEmpty() || !QFileInfo(Path).suffix().isEmpty()) {
+    return Path;
+  }
+  return Path + (SelectedFilter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png"));
+}

@@ -1,0 +1,65 @@
+#include "picture/picture_window.h"
+
+#include "picture/picture_canvas.h"
+#include "picture/picture_export.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+TPictureWindow::TPictureWindow(QWidget* Parent)
+    : QWidget(Parent, Qt::Window),
+      FFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+  setWindowTitle(QStringLiteral("График задачи"));
+  Canvas = new TPictureCanvas(this);
+  SaveButton = new QPushButton(QStringLiteral("Сохранить рисунок…"), this);
+  SaveButton->setAutoDefault(false);
+  ActSave = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+  ActSave->setShortcut(QKeySequence::Save);
+  addAction(ActSave);
+  Canvas->addAction(ActSave);
+  Canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  auto* Buttons = new QHBoxLayout;
+  Buttons->addStretch();
+  Buttons->addWidget(SaveButton);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(6, 6, 6, 6);
+  Layout->addWidget(Canvas, 1);
+  Layout->addLayout(Buttons);
+
+  connect(ActSave, &QAction::triggered, this, [this] { SaveClick(ActSave); });
+  connect(SaveButton, &QPushButton::clicked, this, [this] { SaveClick(SaveButton); });
+  SetModel(FModel);
+  resize(980, 640);
+}
+
+void TPictureWindow::SetModel(const TPictureModel& Model) {
+  FModel = Model;
+  Canvas->SetScene(BuildScene(FModel));
+}
+
+void TPictureWindow::SaveTo(const QString& Path) const {
+  SavePicture(Canvas->Scene(), Path, Canvas->size());
+}
+
+void TPictureWindow::SaveClick(QObject*) {
+  RunHandler([this] {
+    QString Filter;
+    const QString Chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить рисунок"),
+        QDir(FFolder).filePath(QStringLiteral("график.png")), PictureFileFilter(), &Filter);
+    if (Chosen.isEmpty()) {
+      return;
+    }
+    const QString Path = PathWithPictureSuffix(Chosen, Filter);
+    FFolder = QFileInfo(Path).absolutePath();
+    SaveTo(Path);
+  });
+}
