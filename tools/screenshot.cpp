@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   Form.SetZoom(150);
   Save(Form, Folder, QStringLiteral("zoom150"));
   Form.SetZoom(200);
-  Form.SetZoom(100);
   Save(Form, Folder, QStringLiteral("zoom200"));
+  Form.SetZoom(100);
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);
