@@ -26,3 +26,8 @@ double CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
   const QString Text = Grid.Cell(Col, Row);
   return Text.isEmpty() ? 0.0 : TextToFloat(Text);
 }
+
+TRational CoefficientExact(const TStringGrid& Grid, int Col, int Row) {
+  const QString Text = Grid.Cell(Col, Row);
+  return Text.isEmpty() ? TRational(0) : TextToRational(Text);
+}

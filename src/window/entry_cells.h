@@ -1,5 +1,7 @@
 #pragma once
 
+#include "method/rational.h"
+
 #include <QString>
 
 class QLabel;
@@ -19,3 +21,5 @@ void FillBlanks(TStringGrid& Grid, int Row, int Columns);
 
 // A coefficient cell read as a number, an empty one counting as 0.
 double CoefficientValue(const TStringGrid& Grid, int Col, int Row);
+// The same, exactly.
+TRational CoefficientExact(const TStringGrid& Grid, int Col, int Row);
