@@ -2,7 +2,9 @@
 #include "platform/number_text.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
+#include "window/entered_problem.h"
 #include "window/entry_cells.h"
+#include "window/pending_constraints.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +41,10 @@ void TMainForm::dopogrClick(QObject*) {
   TProblemState Extended = Problem;
   AppendConstraintRow(Extended, Coefficients, Rhs);
   Problem = std::move(Extended);
+  if (Notes.Run) {
+    Notes.Run->Added.push_back(AdditionalRow(*this));
+  }
+  TakePendingConstraint(Notes);
 
   Step->setEnabled(true);
   Paket->setEnabled(true);

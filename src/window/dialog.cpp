@@ -3,7 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
+#include "window/problem_files.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,7 @@
 
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
+TProblemNotes Notes;
 
 namespace {
 
@@ -104,6 +108,7 @@ void TMainForm::CreateControls() {
   setPalette(FormPalette);
   setAutoFillBackground(true);
   setFixedSize(800, 550);
+  setAcceptDrops(true);
 
   Panel1 = new QWidget(this);
   Panel1->setGeometry(0, 0, 800, 550);
@@ -221,6 +226,22 @@ bool TMainForm::event(QEvent* Event) {
   return QWidget::event(Event);
 }
 
+void TMainForm::dragEnterEvent(QDragEnterEvent* Event) {
+  if (!DroppedProblemFile(Event->mimeData()).isEmpty()) {
+    Event->acceptProposedAction();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* Event) {
+  const QString Path = DroppedProblemFile(Event->mimeData());
+  if (Path.isEmpty()) {
+    return;
+  }
+  Event->acceptProposedAction();
+  // After the drop has ended, so that an error box does not hold the program the file came from.
+  QTimer::singleShot(0, this, [Path] { RunHandler([&Path] { OpenProblemFile(Path); }); });
+}
+
 void TMainForm::FormCreate(QObject*) {
   ResetProblem();
 }
@@ -234,6 +255,7 @@ void ResetProblem() {
   Problem.VarCount = 0;
   Problem.ConCount = 0;
   Problem.DopAdded = false;
+  Notes = TProblemNotes{};
   // A run must not go on ticking over the emptied problem.
   F.Timer->stop();
   F.Step->setEnabled(true);

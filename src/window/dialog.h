@@ -1,10 +1,13 @@
 #pragma once
 
+#include "method/problem_notes.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -67,6 +70,9 @@ class TMainForm : public QWidget {
 
  protected:
   bool event(QEvent* Event) override;
+  // A problem file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   void CreateControls();
@@ -76,6 +82,7 @@ class TMainForm : public QWidget {
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
+extern TProblemNotes Notes;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.
