@@ -68,12 +68,18 @@ void WriteWholeFile(const QString& Path, const QByteArray& Bytes) {
     Raise(QStringLiteral("Задача не сохранена: нет папки, в которой должен лежать файл %1"), Path);
   }
   QSaveFile File(Path);
-  if (!File.open(QIODevice::WriteOnly)) {
+  // Unbuffered: a buffered write that fails only when commit flushes it is
+  // committed all the same (Qt 6.4), which would put a cut-off file in place.
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Raise(QStringLiteral("Задача не сохранена: файл %1 не создаётся — ") + Reason(File.error()),
           Path);
   }
-  if (File.write(Bytes) != Bytes.size() || !File.commit()) {
-    Raise(QStringLiteral("Задача не сохранена: файл %1 не записан — ") + Reason(File.error()) +
+  const bool Written = File.write(Bytes) == Bytes.size();
+  if (!Written || !File.commit()) {
+    // A short write without an error is a full disk (or a file size limit).
+    const QFileDevice::FileError Error =
+        File.error() == QFileDevice::NoError ? QFileDevice::ResourceError : File.error();
+    Raise(QStringLiteral("Задача не сохранена: файл %1 не записан — ") + Reason(Error) +
               QStringLiteral("; прежний файл остался как был"),
           Path);
   }

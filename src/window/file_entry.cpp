@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
   const TExactProblem& Entered = File.Problem;
   ResetProblem();
@@ -21,6 +23,9 @@ void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
   for (int j = 0; j < Entered.VarCount(); ++j) {
     Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j]));
   }
-  Notes.Integer = File.Integer;
+  // A file without integer marks leaves the notes as a typed problem has them.
+  if (std::find(File.Integer.begin(), File.Integer.end(), true) != File.Integer.end()) {
+    Notes.Integer = File.Integer;
+  }
   Notes.Pending = Entered.Added;
 }

@@ -211,6 +211,26 @@ TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format) {
   throw std::runtime_error("glpsol wrote no solution");
 }
 
+void ExpectSameState(const QStringList& Actual, const QStringList& Expected) {
+  if (Actual == Expected) {
+    return;
+  }
+  QStringList Lost;
+  QStringList Gained;
+  for (const QString& Line : Expected) {
+    if (!Actual.contains(Line)) {
+      Lost << Line;
+    }
+  }
+  for (const QString& Line : Actual) {
+    if (!Expected.contains(Line)) {
+      Gained << Line;
+    }
+  }
+  ADD_FAILURE() << "the window differs; expected " << Lost.join(" | ").toStdString()
+                << "\n  but found " << Gained.join(" | ").toStdString();
+}
+
 QStringList WindowState(const TMainForm& Form) {
   QStringList State;
   const std::pair<const char*, const TStringGrid*> Grids[] = {

@@ -45,3 +45,6 @@ TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format);
 // entry or its run can change, one line each, for comparing two windows or one
 // window before and after.
 QStringList WindowState(const TMainForm& Form);
+
+// Fails the test with the lines that differ.
+void ExpectSameState(const QStringList& Actual, const QStringList& Expected);
