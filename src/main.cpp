@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   QApplication App(argc, argv);
   ReadLocaleDecimalSeparator();
   QCommandLineParser Parser;
-  Parser.setApplicationDescription(QStringLiteral(
-      "Лабораторная работа: модифицированный двойственный симплекс-метод."));
+  Parser.setApplicationDescription(
+      QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
   Parser.addPositionalArgument(QStringLiteral("файл"),
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps)."),

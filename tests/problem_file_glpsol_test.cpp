@@ -19,25 +19,8 @@
 
 namespace {
 
-const QString Solved = QStringLiteral("Решение найдено! Спасибо за внимание!");
-const QString NoSolution = QStringLiteral("БДР не существует!!!");
-
 class ProblemFileGlpsolTest : public FormTest {
  protected:
-  // Runs from the current state to the end; true at an optimum.
-  bool Run() {
-    Click(Form->Step);
-    RunToEnd();
-    const std::vector<RecordedBox> Boxes = TakeBoxes();
-    if (!Boxes.empty()) {
-      EXPECT_EQ(Boxes.size(), 1u);
-      EXPECT_EQ(Boxes[0].Text, NoSolution);
-      return false;
-    }
-    EXPECT_EQ(Form->error->text(), Solved);
-    return true;
-  }
-
   void ExpectAgreement(bool Optimal, const QString& File, TFileFormat Format) {
     const TLpResult Glpsol = SolveWithGlpsol(File, Format);
     ASSERT_EQ(Optimal, Glpsol.Status == TLpStatus::Optimal);
@@ -76,7 +59,7 @@ TEST_F(ProblemFileGlpsolTest, SavedFilesOpenedAndSolvedAgreeWithGlpsol) {
     RunHandler([&] { OpenProblemFile(File); });
     ASSERT_TRUE(TakeBoxes().empty());
     ASSERT_EQ(Problem.ConCount, m);
-    const bool Optimal = Run();
+    const bool Optimal = RunToOutcome();
     Infeasible += Optimal ? 0 : 1;
     ExpectAgreement(Optimal, File, Format);
     if (HasFailure()) {
@@ -101,7 +84,7 @@ TEST_F(ProblemFileGlpsolTest, AFileWithAddedConstraintsReplaysTheRun) {
     // The cuts are made around the optimum the program finds without them.
     Click(Form->ButRepeat);
     EnterProblem(*Form, Lp);
-    ASSERT_TRUE(Run());
+    ASSERT_TRUE(RunToOutcome());
     const int Cuts = std::uniform_int_distribution<int>(1, 3)(Random);
     for (int k = 0; k < Cuts; ++k) {
       const TLinearProgram::TRow Row = RandomLessEqualRow(Random, Solution(n), true);
@@ -116,7 +99,7 @@ TEST_F(ProblemFileGlpsolTest, AFileWithAddedConstraintsReplaysTheRun) {
     RunHandler([&] { OpenProblemFile(File); });
     ASSERT_TRUE(TakeBoxes().empty());
     ASSERT_EQ(Problem.ConCount, m) << "the added constraints wait";
-    bool Optimal = Run();
+    bool Optimal = RunToOutcome();
     for (int k = 0; k < Cuts && Optimal; ++k) {
       if (Form->dop->isHidden()) {
         Click(Form->dopogr);
@@ -128,7 +111,7 @@ TEST_F(ProblemFileGlpsolTest, AFileWithAddedConstraintsReplaysTheRun) {
       ASSERT_EQ(Form->b->Cell(0, 0), EntryText(Offered.Rhs)) << "cut " << k;
       Click(Form->dopogr);
       ASSERT_EQ(Problem.ConCount, m + k + 1);
-      Optimal = Run();
+      Optimal = RunToOutcome();
       Replayed += 1;
     }
     ExpectAgreement(Optimal, File, Format);

@@ -62,9 +62,9 @@ TEST(ProblemFileReading, NumbersAreTheShortestDecimalOfGlpksDouble) {
       {"123456789012345", true},
       {"0.000123456789012345", true},
       {"1.5e-300", true},
-      {"0.1234567890123456", true},     // 16 digits, the shortest of its double
-      {"0.12345678901234567", false},   // 17 digits that another 17-digit decimal wins
-      {"0.1234567890123456789", false}, // beyond what a double keeps
+      {"0.1234567890123456", true},      // 16 digits, the shortest of its double
+      {"0.12345678901234567", false},    // 17 digits that another 17-digit decimal wins
+      {"0.1234567890123456789", false},  // beyond what a double keeps
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Written);
@@ -89,8 +89,9 @@ TEST(ProblemFileReading, EqualitiesRangesAndUpperBoundsBecomeRowsWithARemark) {
   EXPECT_EQ(Lp.Problem.Rows[3].Coefficients, (std::vector<TRational>{0, 0, 1}));
   EXPECT_EQ(Lp.Problem.Rows[3].Rhs, 7);
   EXPECT_FALSE(Lp.Problem.Rows[3].GreaterEqual);
-  EXPECT_EQ(Lp.Remarks, QStringList({"Равенство «c1» записано двумя ограничениями: 1 (<=) и 2 (>=).",
-                                     "Граница x3 <= 7 записана ограничением 4."}));
+  EXPECT_EQ(Lp.Remarks,
+            QStringList({"Равенство «c1» записано двумя ограничениями: 1 (<=) и 2 (>=).",
+                         "Граница x3 <= 7 записана ограничением 4."}));
 
   // MPS ranges: a "G" row with a range R is rhs <= a.x <= rhs + R.
   const TProblemFile Mps = Read(
@@ -107,14 +108,15 @@ TEST(ProblemFileReading, EqualitiesRangesAndUpperBoundsBecomeRowsWithARemark) {
 }
 
 TEST(ProblemFileReading, VariablesNamedXkAreTakenByTheirNumbersOthersInFileOrder) {
-  const TProblemFile Numbered = Read(
-      "Minimize\n obj: 3 x2 + x1\nSubject To\n c1: x1 + 2 x2 >= 4\n c2: x1 >= 1\nEnd\n");
+  const TProblemFile Numbered =
+      Read("Minimize\n obj: 3 x2 + x1\nSubject To\n c1: x1 + 2 x2 >= 4\n c2: x1 >= 1\nEnd\n");
   EXPECT_EQ(Numbered.Problem.Costs, (std::vector<TRational>{1, 3}));
   EXPECT_EQ(Numbered.Problem.Rows[0].Coefficients, (std::vector<TRational>{1, 2}));
   EXPECT_TRUE(Numbered.Remarks.isEmpty());
 
   const TProblemFile Named = Read(
-      "Minimize\n cost: 3 bread + milk\nSubject To\n c1: milk + 2 bread >= 4\n c2: milk >= 1\nEnd\n");
+      "Minimize\n cost: 3 bread + milk\nSubject To\n c1: milk + 2 bread >= 4\n c2: milk >= "
+      "1\nEnd\n");
   EXPECT_EQ(Named.Problem.Costs, (std::vector<TRational>{3, 1}));
   EXPECT_EQ(Named.Problem.Rows[0].Coefficients, (std::vector<TRational>{2, 1}));
   EXPECT_EQ(Named.Remarks, QStringList({"Переменные файла: x1 — «bread», x2 — «milk»."}));
@@ -320,7 +322,8 @@ TEST(ProblemFileWriting, GlpkReadsTheNearestDoublesUnderOurNames) {
     std::vector<double> Value(n + 1);
     for (int i = 1; i <= glp_get_num_rows(Lp); ++i) {
       const bool Added = i > Problem.ConCount();
-      const TExactRow& Row = Added ? Problem.Added[i - 1 - Problem.ConCount()] : Problem.Rows[i - 1];
+      const TExactRow& Row =
+          Added ? Problem.Added[i - 1 - Problem.ConCount()] : Problem.Rows[i - 1];
       EXPECT_EQ(glp_get_row_name(Lp, i),
                 (Added ? "dop" + std::to_string(i - Problem.ConCount()) : "r" + std::to_string(i)));
       EXPECT_EQ(glp_get_row_type(Lp, i), Row.GreaterEqual ? GLP_LO : GLP_UP);

@@ -110,9 +110,11 @@ TEST_F(ProblemFileWindowTest, ARefusedFileChangesNothing) {
     QByteArray Text;
     const char* Message;
   } Cases[] = {
-      {"text GLPK refuses", "a.lp", "Minimize\n obj: x1 + x2\nSubject To\n c1: x1 ++ x2 >= 3\nEnd\n",
+      {"text GLPK refuses", "a.lp",
+       "Minimize\n obj: x1 + x2\nSubject To\n c1: x1 ++ x2 >= 3\nEnd\n",
        "Файл «a.lp», строка 4: пропущено имя переменной."},
-      {"maximisation", "a.lp", "Maximize\n obj: x1 + x2\nSubject To\n c1: x1 >= 1\n c2: x2 >= 1\nEnd\n",
+      {"maximisation", "a.lp",
+       "Maximize\n obj: x1 + x2\nSubject To\n c1: x1 >= 1\n c2: x2 >= 1\nEnd\n",
        "Файл «a.lp»: задача на максимум, а программа решает задачи на минимум; умножьте целевую "
        "функцию на −1 и запишите Minimize."},
       {"negative cost", "a.mps",
@@ -187,10 +189,11 @@ TEST_F(ProblemFileWindowTest, SavedAndOpenedGiveTheSameProblemAndTheSameGrids) {
   std::mt19937_64 Random(5);
   for (int Case = 0; Case < 24; ++Case) {
     const TFileFormat Format = Case % 2 ? TFileFormat::Mps : TFileFormat::Lp;
-    const QString Suffix = Format == TFileFormat::Lp ? QStringLiteral(".lp") : QStringLiteral(".mps");
+    const QString Suffix =
+        Format == TFileFormat::Lp ? QStringLiteral(".lp") : QStringLiteral(".mps");
     const int n = 2 + static_cast<int>(Random() % 6);
-    const TExactProblem Original =
-        RandomExactProblem(Random, n, n + static_cast<int>(Random() % 4), static_cast<int>(Random() % 3));
+    const TExactProblem Original = RandomExactProblem(Random, n, n + static_cast<int>(Random() % 4),
+                                                      static_cast<int>(Random() % 3));
     SCOPED_TRACE(testing::Message() << "case " << Case);
     const QString First = Written("first" + Suffix, ProblemFileText(Original, {}, Format));
     ASSERT_EQ(Outcome([&] { OpenProblemFile(First); }), QString());
@@ -234,8 +237,10 @@ TEST_F(ProblemFileWindowTest, ABadCellIsNamedAndNoFileIsWritten) {
     const char* Text;
     const char* Message;
   } Cases[] = {
-      {Form->TableGB, 1, 0, "2x", "Задача не сохранена: в ограничении 1 коэффициент при x2 «2x» — не число."},
-      {Form->TableB, 0, 1, "six", "Задача не сохранена: правая часть ограничения 2 «six» — не число."},
+      {Form->TableGB, 1, 0, "2x",
+       "Задача не сохранена: в ограничении 1 коэффициент при x2 «2x» — не число."},
+      {Form->TableB, 0, 1, "six",
+       "Задача не сохранена: правая часть ограничения 2 «six» — не число."},
       {Form->TableCP, 0, 0, "1e999",
        "Задача не сохранена: коэффициент целевой функции при x1 «1e999» — слишком большое число."},
   };
@@ -262,8 +267,8 @@ TEST_F(ProblemFileWindowTest, DuringAndAfterARunTheRunsProblemIsSaved) {
   FireTick();
   ASSERT_FALSE(Form->Add->isEnabled()) << "the run has started";
   ASSERT_EQ(Outcome([&] { SaveProblemFile(Path("during.lp")); }), QString());
-  ExpectSameProblem(ReadProblemFile(FileBytes(Path("during.lp")), TFileFormat::Lp, "during.lp").Problem,
-                    Typed);
+  ExpectSameProblem(
+      ReadProblemFile(FileBytes(Path("during.lp")), TFileFormat::Lp, "during.lp").Problem, Typed);
   RunToEnd();
   ASSERT_TRUE(Form->dopogr->isEnabled()) << "an optimum";
   Click(Form->dopogr);
@@ -276,8 +281,8 @@ TEST_F(ProblemFileWindowTest, DuringAndAfterARunTheRunsProblemIsSaved) {
   ASSERT_EQ(Outcome([&] { SaveProblemFile(Path("after.lp")); }), QString());
   TExactProblem WithCut = Typed;
   WithCut.Added.push_back({{1, 0}, false, 1});
-  ExpectSameProblem(ReadProblemFile(FileBytes(Path("after.lp")), TFileFormat::Lp, "after.lp").Problem,
-                    WithCut);
+  ExpectSameProblem(
+      ReadProblemFile(FileBytes(Path("after.lp")), TFileFormat::Lp, "after.lp").Problem, WithCut);
 }
 
 TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere) {
@@ -311,19 +316,20 @@ TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere)
   std::signal(SIGXFSZ, OldHandler);
   const std::vector<RecordedBox> Boxes = TakeBoxes();
   ASSERT_EQ(Boxes.size(), 1u);
-  EXPECT_EQ(Boxes[0].Text, QStringLiteral("Задача не сохранена: файл «old.lp» не записан — не хватает "
-                                          "места на диске; прежний файл остался как был."));
+  EXPECT_EQ(Boxes[0].Text,
+            QStringLiteral("Задача не сохранена: файл «old.lp» не записан — не хватает "
+                           "места на диске; прежний файл остался как был."));
   EXPECT_EQ(FileBytes(Old), QByteArray("an old file\n"));
   ExpectSameState(WindowState(*Form), Before);
-  EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files),
-            QStringList({"old.lp", "task.lp"})) << "no temporary file is left";
+  EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), QStringList({"old.lp", "task.lp"}))
+      << "no temporary file is left";
 
   if (geteuid() != 0) {
     QFile::setPermissions(FFolder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Outcome([&] { SaveProblemFile(Old); }),
               QStringLiteral("Задача не сохранена: файл «old.lp» не создаётся — нет доступа."));
-    QFile::setPermissions(FFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(FFolder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(FileBytes(Old), QByteArray("an old file\n"));
   }
 }

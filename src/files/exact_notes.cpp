@@ -50,8 +50,9 @@ QByteArray ExactNotesText(TFileFormat Format, const std::vector<TExactNote>& Not
     return {};
   }
   const QByteArray Mark(1, CommentMark(Format));
-  QByteArray Text = Mark + " Точные значения чисел, которых нет среди десятичных дробей до 17 "
-                           "цифр; в задаче ниже записаны ближайшие к ним дроби:\n";
+  QByteArray Text = Mark +
+                    " Точные значения чисел, которых нет среди десятичных дробей до 17 "
+                    "цифр; в задаче ниже записаны ближайшие к ним дроби:\n";
   for (const TExactNote& Note : Notes) {
     Text += Mark + ' ' + Keyword + ' ' + Note.Row + ' ' + Note.Column + ' ' +
             QByteArray::fromStdString(Note.Value.get_str(10)) + '\n';

@@ -110,10 +110,9 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
       Refusal = FixedRefusal;
     }
   }
-  const QString Where = Refusal.Line > 0
-                            ? QStringLiteral("Файл %1, строка %2: ")
-                                  .arg(FileLabel(Path), QString::number(Refusal.Line))
-                            : QStringLiteral("Файл %1: ").arg(FileLabel(Path));
+  const QString Where = Refusal.Line > 0 ? QStringLiteral("Файл %1, строка %2: ")
+                                               .arg(FileLabel(Path), QString::number(Refusal.Line))
+                                         : QStringLiteral("Файл %1: ").arg(FileLabel(Path));
   throw EProgramError(Where + (Refusal.Reason.isEmpty()
                                    ? QStringLiteral("GLPK не принимает запись задачи")
                                    : RussianReason(Refusal.Reason)));

@@ -113,8 +113,9 @@ class TReading {
 
   void CheckDirection() {
     if (glp_get_obj_dir(FLp) == GLP_MAX) {
-      Refuse(QStringLiteral("задача на максимум, а программа решает задачи на минимум; умножьте "
-                            "целевую функцию на −1 и запишите Minimize"));
+      Refuse(
+          QStringLiteral("задача на максимум, а программа решает задачи на минимум; умножьте "
+                         "целевую функцию на −1 и запишите Minimize"));
     }
   }
 
@@ -268,7 +269,8 @@ class TReading {
       const QString Named = QStringLiteral("у ограничения «%1» правая часть").arg(Text(Name));
       const int Type = glp_get_row_type(FLp, Row);
       if (Type == GLP_FR) {
-        FRemarks << QStringLiteral("Строка «%1» ничего не ограничивает и пропущена.").arg(Text(Name));
+        FRemarks
+            << QStringLiteral("Строка «%1» ничего не ограничивает и пропущена.").arg(Text(Name));
         continue;
       }
       TExactRow Entered{Coefficients(Row), false, {}};
@@ -304,8 +306,7 @@ class TReading {
       const QString Name = Text(ColumnName(FColumns[j]));
       Append(Bound, QStringLiteral("у переменной «%1» верхняя граница").arg(Name));
       FRemarks << QStringLiteral("Граница %1 <= %2 записана ограничением %3.")
-                      .arg(Name, DecimalText(Upper),
-                           QString::number(FResult.Problem.ConCount()));
+                      .arg(Name, DecimalText(Upper), QString::number(FResult.Problem.ConCount()));
     }
   }
 
@@ -319,8 +320,9 @@ class TReading {
         for (TRational& Coefficient : Added.Coefficients) {
           Coefficient = -Coefficient;
         }
-        FRemarks << QStringLiteral("Ограничение «%1» (>=) будет добавлено в виде <=, с "
-                                   "противоположными знаками.")
+        FRemarks << QStringLiteral(
+                        "Ограничение «%1» (>=) будет добавлено в виде <=, с "
+                        "противоположными знаками.")
                         .arg(Text(Name));
       } else {
         Added.Rhs = Exact(Name, "rhs", glp_get_row_ub(FLp, Row));
@@ -331,8 +333,9 @@ class TReading {
       Names << Text(Name);
     }
     if (!Names.isEmpty()) {
-      FRemarks << QStringLiteral("Ограничения %1 кнопка «Добавить ограничение» предложит по одному "
-                                 "после оптимумов.")
+      FRemarks << QStringLiteral(
+                      "Ограничения %1 кнопка «Добавить ограничение» предложит по одному "
+                      "после оптимумов.")
                       .arg(Names.join(QStringLiteral(", ")));
     }
   }

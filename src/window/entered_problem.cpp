@@ -14,8 +14,8 @@ TRational CellValue(const TStringGrid& Grid, int Col, int Row, const QString& Wh
     throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — слишком большое число")
                             .arg(What, Grid.Cell(Col, Row)));
   } catch (const EProgramError&) {
-    throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — не число")
-                            .arg(What, Grid.Cell(Col, Row)));
+    throw EProgramError(
+        QStringLiteral("Задача не сохранена: %1 «%2» — не число").arg(What, Grid.Cell(Col, Row)));
   }
 }
 
@@ -26,9 +26,8 @@ TExactProblem EnteredProblem(const TMainForm& Form, const TProblemNotes& Notes) 
   const int m = Problem.ConCount;
   TExactProblem Entered;
   for (int j = 0; j < n; ++j) {
-    Entered.Costs.push_back(CellValue(*Form.TableCP, j, 0,
-                                      QStringLiteral("коэффициент целевой функции при x%1")
-                                          .arg(j + 1)));
+    Entered.Costs.push_back(CellValue(
+        *Form.TableCP, j, 0, QStringLiteral("коэффициент целевой функции при x%1").arg(j + 1)));
   }
   for (int r = 0; r < m; ++r) {
     TExactRow Row;

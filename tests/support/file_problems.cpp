@@ -30,7 +30,8 @@ long Uniform(std::mt19937_64& Random, long Low, long High) {
 TRational Decimal(const char* Digits, long Exponent) {
   TRational Value(mpz_class(Digits, 10));
   mpz_class Power;
-  mpz_ui_pow_ui(Power.get_mpz_t(), 10, static_cast<unsigned long>(Exponent < 0 ? -Exponent : Exponent));
+  mpz_ui_pow_ui(Power.get_mpz_t(), 10,
+                static_cast<unsigned long>(Exponent < 0 ? -Exponent : Exponent));
   if (Exponent < 0) {
     Value /= Power;
   } else {
@@ -90,7 +91,8 @@ TRational RandomExactValue(std::mt19937_64& Random) {
       Value = TRational(Uniform(Random, 1, 50), Uniform(Random, 1, 50) * 3);
       break;
     case 6:
-      Value = TRational(mpz_class(RandomDigits(Random, 25), 10), mpz_class(RandomDigits(Random, 23), 10));
+      Value = TRational(mpz_class(RandomDigits(Random, 25), 10),
+                        mpz_class(RandomDigits(Random, 23), 10));
       break;
     case 7:
       // Subnormal as a double: GLPK reads it as 0; only the exact note keeps it.
@@ -157,9 +159,9 @@ void ExpectSameProblem(const TExactProblem& Actual, const TExactProblem& Expecte
     ASSERT_EQ(A.size(), E.size()) << Kind;
     for (std::size_t i = 0; i < E.size(); ++i) {
       ASSERT_EQ(A[i].GreaterEqual, E[i].GreaterEqual) << Kind << " row " << i + 1 << " sign";
-      ASSERT_EQ(A[i].Rhs, E[i].Rhs) << Kind << " row " << i + 1 << " rhs "
-                                    << Text(A[i].Rhs).toStdString() << " vs "
-                                    << Text(E[i].Rhs).toStdString();
+      ASSERT_EQ(A[i].Rhs, E[i].Rhs)
+          << Kind << " row " << i + 1 << " rhs " << Text(A[i].Rhs).toStdString() << " vs "
+          << Text(E[i].Rhs).toStdString();
       ASSERT_EQ(A[i].Coefficients.size(), E[i].Coefficients.size());
       for (std::size_t j = 0; j < E[i].Coefficients.size(); ++j) {
         ASSERT_EQ(A[i].Coefficients[j], E[i].Coefficients[j])
@@ -188,10 +190,10 @@ TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format) {
   QTemporaryDir Folder;
   const QString Solution = Folder.filePath(QStringLiteral("solution.txt"));
   QProcess Glpsol;
-  Glpsol.start(QStringLiteral("glpsol"),
-               {Format == TFileFormat::Lp ? QStringLiteral("--lp") : QStringLiteral("--freemps"),
-                Path, QStringLiteral("--nomip"), QStringLiteral("--nopresol"), QStringLiteral("-w"),
-                Solution});
+  Glpsol.start(
+      QStringLiteral("glpsol"),
+      {Format == TFileFormat::Lp ? QStringLiteral("--lp") : QStringLiteral("--freemps"), Path,
+       QStringLiteral("--nomip"), QStringLiteral("--nopresol"), QStringLiteral("-w"), Solution});
   if (!Glpsol.waitForFinished(60000) || Glpsol.exitCode() != 0) {
     throw std::runtime_error("glpsol failed: " + Glpsol.readAllStandardOutput().toStdString());
   }
@@ -234,8 +236,8 @@ void ExpectSameState(const QStringList& Actual, const QStringList& Expected) {
 QStringList WindowState(const TMainForm& Form) {
   QStringList State;
   const std::pair<const char*, const TStringGrid*> Grids[] = {
-      {"TableZ", Form.TableZ},   {"TableB", Form.TableB},   {"TableCP", Form.TableCP},
-      {"TableGB", Form.TableGB}, {"TableNB", Form.TableNB}, {"TableNF", Form.TableNF},
+      {"TableZ", Form.TableZ},   {"TableB", Form.TableB},       {"TableCP", Form.TableCP},
+      {"TableGB", Form.TableGB}, {"TableNB", Form.TableNB},     {"TableNF", Form.TableNF},
       {"TableBR", Form.TableBR}, {"stringDop", Form.stringDop}, {"b", Form.b}};
   for (const auto& [Name, Grid] : Grids) {
     State << QStringLiteral("%1 %2 x %3").arg(Name).arg(Grid->ColCount()).arg(Grid->RowCount());
@@ -257,8 +259,8 @@ QStringList WindowState(const TMainForm& Form) {
                .arg(Form.Small->isChecked())
                .arg(Form.dop->isVisible())
                .arg(Form.Timer->isActive());
-  for (const QPushButton* Button : {Form.Step, Form.Paket, Form.ButRepeat, Form.next, Form.dopogr,
-                                    Form.Add}) {
+  for (const QPushButton* Button :
+       {Form.Step, Form.Paket, Form.ButRepeat, Form.next, Form.dopogr, Form.Add}) {
     State << Button->text() + QStringLiteral(": ") + (Button->isEnabled() ? "on" : "off");
   }
   QString Signs;
@@ -271,6 +273,8 @@ QStringList WindowState(const TMainForm& Form) {
     Integer += Mark ? QLatin1Char('i') : QLatin1Char('-');
   }
   State << QStringLiteral("integer: ") + Integer
-        << QStringLiteral("pending: %1, run: %2").arg(Notes.Pending.size()).arg(Notes.Run.has_value());
+        << QStringLiteral("pending: %1, run: %2")
+               .arg(Notes.Pending.size())
+               .arg(Notes.Run.has_value());
   return State;
 }
