@@ -7,6 +7,7 @@
 #include "files/problem_writer.h"
 #include "method/rational_text.h"
 #include "platform/errors.h"
+#include "platform/number_text.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
@@ -225,6 +226,25 @@ TEST_F(ProblemFileWindowTest, ATypedProblemIsSavedAsTypedWithItsSigns) {
     ASSERT_EQ(Outcome([&] { SaveProblemFile(File); }), QString());
     ExpectSameProblem(ReadProblemFile(FileBytes(File), Format, File).Problem, Expected);
   }
+}
+
+// Cells use the user's separator, files always the point.
+TEST_F(ProblemFileWindowTest, CellsTakeTheLocaleSeparatorAndFilesThePoint) {
+  SetDecimalSeparator(QStringLiteral(","));
+  const QString File = Written("comma.lp",
+                               "Minimize\n obj: 0.5 x1 + x2\nSubject To\n r1: 1.25 x1 + x2 >= 4\n "
+                               "r2: x1 - 0.1 x2 <= 2.5\nEnd\n");
+  const QString Outcome = this->Outcome([&] { OpenProblemFile(File); });
+  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 1), QStringList({"-1,25", "-1"}));
+  EXPECT_EQ(RowTexts(Form->TableGB, 1, 0, 1), QStringList({"1", "-0,1"}));
+  EXPECT_EQ(Form->TableB->Cell(0, 1), QStringLiteral("2,5"));
+  EXPECT_EQ(Form->TableCP->Cell(0, 0), QStringLiteral("0,5"));
+  const QString Saved = Path("saved.lp");
+  const QString SaveOutcome = this->Outcome([&] { SaveProblemFile(Saved); });
+  SetDecimalSeparator(QStringLiteral("."));
+  EXPECT_EQ(Outcome, QString());
+  EXPECT_EQ(SaveOutcome, QString());
+  EXPECT_TRUE(FileBytes(Saved).contains(" r2: + 1 x1 - 0.1 x2 <= 2.5\n"));
 }
 
 TEST_F(ProblemFileWindowTest, ABadCellIsNamedAndNoFileIsWritten) {
