@@ -1,12 +1,23 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
+#include "window/problem_files.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   ReadLocaleDecimalSeparator();
+  QCommandLineParser Parser;
+  Parser.setApplicationDescription(
+      QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
+  Parser.addHelpOption();
+  Parser.addPositionalArgument(QStringLiteral("файл"),
+                               QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps)."),
+                               QStringLiteral("[файл]"));
+  Parser.process(App);
   TMainForm Form;
   Form.show();
+  OpenCommandLineFiles(Parser.positionalArguments());
   return App.exec();
 }

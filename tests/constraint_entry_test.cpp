@@ -118,7 +118,8 @@ TEST_F(ConstraintEntryTest, LaterGreaterEqualRowIsNegatedWithItsOwnSlack) {
 
 TEST_F(ConstraintEntryTest, NegationWritesNumberText) {
   EnterRow({"1.50", "-0", "12345678901234567"}, "+2", true);
-  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 2), QStringList({"-1.5", "0", "-1.23456789012346E16"}));
+  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 2), QStringList({"-1.5", "0", "-1.2345678901234567E16"}))
+      << "the negation is exact";
   EXPECT_EQ(Form->TableB->Cell(0, 0), QStringLiteral("-2"));
 }
 

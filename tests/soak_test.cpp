@@ -1,6 +1,7 @@
 #include "support/editor_input.h"
 #include "support/form_fixture.h"
 
+#include "method/rational_text.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "window/entry_cells.h"
@@ -832,7 +833,7 @@ void SoakTest::CheckAcceptedRow(const TSnapshot& Before) {
     if (!Before.GreaterEqual) {
       return Typed.isEmpty() ? QStringLiteral("0") : Typed;
     }
-    return FloatToText(-ReadNumber(Typed).value_or(0.0));
+    return Typed.isEmpty() ? QStringLiteral("0") : EntryText(-TextToRational(Typed));
   };
   for (int Col = 0; Col < n; ++Col) {
     EXPECT_EQ(Form->TableGB->Cell(Col, Row), Accepted(Before.EntryCells[Col]))

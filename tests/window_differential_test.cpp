@@ -15,9 +15,6 @@
 
 namespace {
 
-const QString Solved = QStringLiteral("Решение найдено! Спасибо за внимание!");
-const QString NoSolution = QStringLiteral("БДР не существует!!!");
-
 class WindowDifferentialTest : public FormTest {
  protected:
   void Enter(const TLinearProgram& Lp) {
@@ -36,20 +33,6 @@ class WindowDifferentialTest : public FormTest {
     }
     Form->b->SetCell(0, 0, FloatToText(Row.Rhs));
     Click(Form->dopogr);
-  }
-
-  // Runs to the end; true at an optimum, false at "no feasible basic solution".
-  bool Run() {
-    Click(Form->Step);
-    RunToEnd();
-    const std::vector<RecordedBox> Boxes = TakeBoxes();
-    if (!Boxes.empty()) {
-      EXPECT_EQ(Boxes.size(), 1u);
-      EXPECT_EQ(Boxes[0].Text, NoSolution);
-      return false;
-    }
-    EXPECT_EQ(Form->error->text(), Solved);
-    return true;
   }
 
   // The result in the window agrees with GLPK on the same problem.
@@ -81,7 +64,7 @@ class WindowDifferentialTest : public FormTest {
 
   void SolveAndCompare(const TLinearProgram& Lp) {
     Enter(Lp);
-    ExpectAgreement(Lp, Run());
+    ExpectAgreement(Lp, RunToOutcome());
   }
 };
 
@@ -118,7 +101,7 @@ TEST_F(WindowDifferentialTest, AddedConstraintsAgreeWithGlpkOnTheWholeProblem) {
     TLinearProgram Lp = RandomFeasibleProblem(Random, n, m);
     SCOPED_TRACE(testing::Message() << n << " x " << m << ", case " << Case);
     Enter(Lp);
-    bool Optimal = Run();
+    bool Optimal = RunToOutcome();
     ExpectAgreement(Lp, Optimal);
     const int Rows = std::uniform_int_distribution<int>(1, 3)(Random);
     for (int k = 0; k < Rows && Optimal; ++k) {
@@ -132,7 +115,7 @@ TEST_F(WindowDifferentialTest, AddedConstraintsAgreeWithGlpkOnTheWholeProblem) {
       ASSERT_TRUE(Problem.DopAdded);
       Lp.Rows.push_back(Row);
       ++Added;
-      Optimal = Run();
+      Optimal = RunToOutcome();
       ExpectAgreement(Lp, Optimal);
     }
     if (HasFailure()) {

@@ -2,8 +2,10 @@
 #include "platform/number_text.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
+#include "window/entered_problem.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
+#include "window/pending_constraints.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +43,10 @@ void TMainForm::dopogrClick(QObject*) {
   TProblemState Extended = Problem;
   AppendConstraintRow(Extended, Coefficients, Rhs);
   Problem = std::move(Extended);
+  if (Notes.Run) {
+    Notes.Run->Added.push_back(AdditionalRow(*this));
+  }
+  TakePendingConstraint(Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.
   error->clear();

@@ -7,6 +7,7 @@
 #include "solver/revised_pivot.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
+#include "window/pending_constraints.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@ void TMainForm::TimerTimer(QObject*) {
       error->setText(QStringLiteral("Решение найдено! Спасибо за внимание!"));
       Timer->stop();
       dopogr->setEnabled(true);
+      OfferPendingConstraint(*this, Notes);
       return;
     }
     const bool Pivoted = Problem.DopAdded ? FullTableauStep() : RevisedStep();

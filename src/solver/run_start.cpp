@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "window/dialog.h"
+#include "window/entered_problem.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
 
@@ -107,6 +108,7 @@ void StartSolving() {
     if (!MainForm->error->text().isEmpty()) {
       return;
     }
+    Notes.Run = EnteredProblem(*MainForm, Notes);
   }
   SwitchToRunning();
 }

@@ -1,3 +1,4 @@
+#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
@@ -31,8 +32,8 @@ void TMainForm::AddClick(QObject*) {
     Refuse(TRefusal::EmptyRightHandSide);
     return;
   }
-  const double Rhs = ReadCell(*TableB, 0, m, TextToFloat);
-  if (Rhs == 0.0) {
+  const TRational Rhs = ReadCell(*TableB, 0, m, TextToRational);
+  if (Rhs == 0) {
     Refuse(TRefusal::EmptyRightHandSide);
     return;
   }
@@ -53,10 +54,10 @@ void TMainForm::AddClick(QObject*) {
   // Every text the row needs is converted before anything changes, so a bad
   // cell leaves the grids as they were and the user can correct it and press again.
   const bool Negate = !Small->isChecked();
-  std::vector<double> Coefficients;
+  std::vector<TRational> Coefficients;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      Coefficients.push_back(CoefficientValue(*TableGB, Col, m));
+      Coefficients.push_back(CoefficientExact(*TableGB, Col, m));
     }
   }
 
@@ -66,9 +67,9 @@ void TMainForm::AddClick(QObject*) {
   TableGB->SetRowCount(m + 2);
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      TableGB->SetCell(Col, m, FloatToText(-Coefficients[Col]));
+      TableGB->SetCell(Col, m, EntryText(-Coefficients[Col]));
     }
-    TableB->SetCell(0, m, FloatToText(-Rhs));
+    TableB->SetCell(0, m, EntryText(-Rhs));
   }
   TableGB->SetCell(n + m, m, QStringLiteral("1"));
   if (FirstRow) {
@@ -86,5 +87,7 @@ void TMainForm::AddClick(QObject*) {
   }
   TableNB->SetCell(0, m, FloatToText(n + m + 1));
   Problem.ConCount = m + 1;
+  Notes.GreaterEqual.resize(m);
+  Notes.GreaterEqual.push_back(Negate);
   ShowProblemShape();
 }

@@ -6,7 +6,10 @@
 #include "window/app_icon.h"
 #include "window/window_design.h"
 #include "window/zoom.h"
+#include "window/problem_files.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +22,7 @@
 
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
+TProblemNotes Notes;
 
 namespace {
 
@@ -121,6 +125,7 @@ void TMainForm::CreateControls() {
   FormPalette.setColor(QPalette::Window, FormPalette.color(QPalette::Button));
   setPalette(FormPalette);
   setAutoFillBackground(true);
+  setAcceptDrops(true);
 
   // The menu bar above the panel and the status line below it; the window
   // takes exactly their size.
@@ -278,6 +283,22 @@ bool TMainForm::event(QEvent* Event) {
   return QWidget::event(Event);
 }
 
+void TMainForm::dragEnterEvent(QDragEnterEvent* Event) {
+  if (!DroppedProblemFile(Event->mimeData()).isEmpty()) {
+    Event->acceptProposedAction();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* Event) {
+  const QString Path = DroppedProblemFile(Event->mimeData());
+  if (Path.isEmpty()) {
+    return;
+  }
+  Event->acceptProposedAction();
+  // After the drop has ended, so that an error box does not hold the program the file came from.
+  QTimer::singleShot(0, this, [Path] { RunHandler([&Path] { OpenProblemFile(Path); }); });
+}
+
 void TMainForm::FormCreate(QObject*) {
   ResetProblem();
 }
@@ -291,6 +312,7 @@ void ResetProblem() {
   Problem.VarCount = 0;
   Problem.ConCount = 0;
   Problem.DopAdded = false;
+  Notes = TProblemNotes{};
   // A run must not go on ticking over the emptied problem.
   F.Timer->stop();
   F.Step->setEnabled(true);

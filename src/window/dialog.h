@@ -1,5 +1,6 @@
 #pragma once
 
+#include "method/problem_notes.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -114,6 +117,9 @@ class TMainForm : public QWidget {
 
  protected:
   bool event(QEvent* Event) override;
+  // A problem file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   // A control as the design places it, at 100 %.
@@ -139,6 +145,7 @@ class TMainForm : public QWidget {
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
+extern TProblemNotes Notes;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "method/rational.h"
 #include "platform/errors.h"
 #include "platform/string_grid.h"
 #include "window/hints.h"
@@ -39,3 +40,5 @@ auto ReadCell(const TStringGrid& Grid, int Col, int Row, TConvert Convert)
     throw;
   }
 }
+// The same, exactly.
+TRational CoefficientExact(const TStringGrid& Grid, int Col, int Row);

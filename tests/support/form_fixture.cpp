@@ -4,6 +4,7 @@
 #include "support/editor_input.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +108,19 @@ int FormTest::RunToEnd(int MaxTicks) {
     }
   }
   return Ticks;
+}
+
+bool FormTest::RunToOutcome() {
+  Click(Form->Step);
+  RunToEnd();
+  const std::vector<RecordedBox> Boxes = TakeBoxes();
+  if (!Boxes.empty()) {
+    EXPECT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("БДР не существует!!!"));
+    return false;
+  }
+  EXPECT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
+  return true;
 }
 
 QStringList RowTexts(const TStringGrid* Grid, int Row, int FirstCol, int LastCol) {

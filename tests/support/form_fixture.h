@@ -42,6 +42,9 @@ class FormTest : public testing::Test {
   static void FireTick();
   // Drives a started run to its end: ticks, "Далее" in step mode. Returns the ticks fired.
   int RunToEnd(int MaxTicks = 10000);
+  // Presses "Пошаговый режим" and runs to the end: true at the optimum, false
+  // when the one box says that no feasible basic solution exists.
+  bool RunToOutcome();
 
   TMainForm* Form = nullptr;
 

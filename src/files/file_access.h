@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole problem files through Qt. Every failure raises the program's error: a
+// Russian message naming the file.
+
+// No problem file of this program comes near this size; a larger file is
+// refused before it is read, so a wrong file cannot fill the memory.
+constexpr qint64 MaxProblemFileBytes = 16 * 1024 * 1024;
+
+QByteArray ReadWholeFile(const QString& Path);
+
+// Writes a temporary file in the same folder and renames it over the path, so
+// a failure leaves an existing file as it was.
+void WriteWholeFile(const QString& Path, const QByteArray& Bytes);

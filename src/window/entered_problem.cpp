@@ -1,0 +1,56 @@
+#include "window/entered_problem.h"
+
+#include "platform/errors.h"
+#include "window/dialog.h"
+#include "window/entry_cells.h"
+
+namespace {
+
+// The cell read exactly; What names the cell in the refusal.
+TRational CellValue(const TStringGrid& Grid, int Col, int Row, const QString& What) {
+  try {
+    return CoefficientExact(Grid, Col, Row);
+  } catch (const EMathError&) {
+    throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — слишком большое число")
+                            .arg(What, Grid.Cell(Col, Row)));
+  } catch (const EProgramError&) {
+    throw EProgramError(
+        QStringLiteral("Задача не сохранена: %1 «%2» — не число").arg(What, Grid.Cell(Col, Row)));
+  }
+}
+
+}  // namespace
+
+TExactProblem EnteredProblem(const TMainForm& Form, const TProblemNotes& Notes) {
+  const int n = Problem.VarCount;
+  const int m = Problem.ConCount;
+  TExactProblem Entered;
+  for (int j = 0; j < n; ++j) {
+    Entered.Costs.push_back(CellValue(
+        *Form.TableCP, j, 0, QStringLiteral("коэффициент целевой функции при x%1").arg(j + 1)));
+  }
+  for (int r = 0; r < m; ++r) {
+    TExactRow Row;
+    Row.GreaterEqual = r < static_cast<int>(Notes.GreaterEqual.size()) && Notes.GreaterEqual[r];
+    const int Sign = Row.GreaterEqual ? -1 : 1;
+    for (int j = 0; j < n; ++j) {
+      Row.Coefficients.push_back(
+          Sign * CellValue(*Form.TableGB, j, r,
+                           QStringLiteral("в ограничении %1 коэффициент при x%2")
+                               .arg(QString::number(r + 1), QString::number(j + 1))));
+    }
+    Row.Rhs = Sign * CellValue(*Form.TableB, 0, r,
+                               QStringLiteral("правая часть ограничения %1").arg(r + 1));
+    Entered.Rows.push_back(std::move(Row));
+  }
+  return Entered;
+}
+
+TExactRow AdditionalRow(const TMainForm& Form) {
+  TExactRow Row;
+  for (int j = 0; j < Problem.VarCount; ++j) {
+    Row.Coefficients.push_back(CoefficientExact(*Form.stringDop, j, 0));
+  }
+  Row.Rhs = CoefficientExact(*Form.b, 0, 0);
+  return Row;
+}

@@ -1,0 +1,71 @@
+#include "window/problem_files.h"
+
+#include "files/file_access.h"
+#include "files/file_format.h"
+#include "files/problem_reading.h"
+#include "files/problem_writer.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "window/dialog.h"
+#include "window/entered_problem.h"
+#include "window/file_entry.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// What opening changed, one sentence each, where the user sees it.
+void ShowFileRemarks(TMainForm& Form, const QStringList& Remarks) {
+  Form.error->setText(Remarks.join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+void OpenProblemFile(const QString& Path) {
+  const TFileFormat Format = FileFormatOf(Path);
+  const TProblemFile File = ReadProblemFile(ReadWholeFile(Path), Format, Path);
+  EnterProblemFile(*MainForm, File);
+  ShowFileRemarks(*MainForm, File.Remarks);
+}
+
+void SaveProblemFile(const QString& Path) {
+  const TFileFormat Format = FileFormatOf(Path);
+  if (Problem.VarCount == 0) {
+    throw EProgramError(QStringLiteral("Задача не сохранена: не введено ни одного ограничения"));
+  }
+  WriteWholeFile(Path, ProblemFileText(ProblemToSave(), Notes.Integer, Format));
+}
+
+TExactProblem ProblemToSave() {
+  // The one source of the problem of a run.
+  TExactProblem Saved = Notes.Run ? *Notes.Run : EnteredProblem(*MainForm, Notes);
+  Saved.Added.insert(Saved.Added.end(), Notes.Pending.begin(), Notes.Pending.end());
+  return Saved;
+}
+
+QString DroppedProblemFile(const QMimeData* Data) {
+  if (Data == nullptr || !Data->hasUrls() || Data->urls().size() != 1) {
+    return {};
+  }
+  const QUrl Url = Data->urls().front();
+  if (!Url.isLocalFile() || !HasProblemFileSuffix(Url.toLocalFile())) {
+    return {};
+  }
+  return Url.toLocalFile();
+}
+
+void OpenCommandLineFiles(const QStringList& Files) {
+  if (Files.isEmpty()) {
+    return;
+  }
+  RunHandler([&Files] {
+    if (Files.size() > 1) {
+      throw EProgramError(QStringLiteral("Программа открывает один файл задачи, а в командной "
+                                         "строке их %1")
+                              .arg(Files.size()));
+    }
+    OpenProblemFile(Files.front());
+  });
+}

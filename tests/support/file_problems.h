@@ -1,0 +1,50 @@
+#pragma once
+
+#include "files/file_format.h"
+#include "method/exact_problem.h"
+#include "support/glpk_oracle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <random>
+
+class TMainForm;
+
+// Failures show texts as text.
+void PrintTo(const QString& Text, std::ostream* Out);
+
+// Exact values of every kind a cell or a file holds: integers, short decimals,
+// decimals of 16 and 17 digits and longer ones, fractions without a decimal
+// (1/3, 22/7, large denominators), tiny (subnormal) and huge magnitudes; zero
+// now and then.
+TRational RandomExactValue(std::mt19937_64& Random);
+
+// A problem the program takes from a file: n variables, m >= n rows of both
+// signs, Added "<=" rows; costs >= 0, no right-hand side 0, values from
+// RandomExactValue.
+TExactProblem RandomExactProblem(std::mt19937_64& Random, int n, int m, int Added);
+
+// The same problem, exactly, from the doubles of a test problem (two decimals).
+TExactProblem ExactProblem(const TLinearProgram& Lp);
+
+// Fails the test at the first difference, naming it.
+void ExpectSameProblem(const TExactProblem& Actual, const TExactProblem& Expected);
+
+// Writes the bytes to the path; fails the test when it cannot.
+void WriteFile(const QString& Path, const QByteArray& Bytes);
+QByteArray FileBytes(const QString& Path);
+
+// What glpsol, GLPK's own program, makes of a problem file: its LP relaxation
+// (integer marks ignored), solved by the simplex method without presolve.
+TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format);
+
+// Every text, count, check and enabled state of the window that a problem, its
+// entry or its run can change, one line each, for comparing two windows or one
+// window before and after.
+QStringList WindowState(const TMainForm& Form);
+
+// Fails the test with the lines that differ.
+void ExpectSameState(const QStringList& Actual, const QStringList& Expected);
