@@ -6,18 +6,16 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "support/modal_answer.h"
 #include "support/typical_picture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -147,26 +145,6 @@ bool DrawsLine(const TSvg& Svg, const QColor& Colour, const QPointF& A, const QP
   });
 }
 
-// Puts the path into the dialog's file name field and presses its "Save"
-// button. The dialog fills the field in again while it reads the folder,
-// unless the field has the focus, so it gets the focus first (in a window made
-// active: the offscreen platform leaves the parent active); the text is set
-// rather than typed, as typing opens the completer's popup over the button.
-void EnterFileName(QFileDialog& Dialog, const QString& Path) {
-  QApplication::setActiveWindow(&Dialog);
-  auto* Name = Dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  ASSERT_NE(Name, nullptr);
-  Name->setFocus();
-  ASSERT_TRUE(Name->hasFocus());
-  Name->setText(Path);
-  auto* Buttons = Dialog.findChild<QDialogButtonBox*>();
-  ASSERT_NE(Buttons, nullptr);
-  QPushButton* Save = Buttons->button(QDialogButtonBox::Save);
-  ASSERT_NE(Save, nullptr);
-  ASSERT_TRUE(Save->isEnabled());
-  QTest::mouseClick(Save, Qt::LeftButton);
-}
-
 struct TRecordedBox {
   BoxKind Kind;
   QString Text;
@@ -200,41 +178,9 @@ class PictureWindowTest : public testing::Test {
 
   // Presses the real save button; Answer then works the file dialog that opens.
   void SaveThroughDialog(const std::function<void(QFileDialog&)>& Answer) {
-    bool Answered = false;
-    WhenModal([&](QWidget* Modal) {
-      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
-      if (Dialog != nullptr) {
-        Answer(*Dialog);
-        Answered = true;
-        if (Dialog->isVisible()) {
-          ADD_FAILURE() << "the file dialog stayed open";
-          Dialog->reject();
-        }
-      }
-    });
-    QTest::mouseClick(Window.SaveButton, Qt::LeftButton);
-    EXPECT_TRUE(Answered) << "no file dialog opened";
-  }
-
-  // Runs Answer on the first modal window or popup that opens within five seconds.
-  static void WhenModal(std::function<void(QWidget*)> Answer) {
-    auto* Poll = new QTimer;
-    auto Started = std::make_shared<QElapsedTimer>();
-    Started->start();
-    QObject::connect(Poll, &QTimer::timeout, [Poll, Answer, Started] {
-      QWidget* Modal = QApplication::activeModalWidget();
-      if (Modal == nullptr) {
-        Modal = QApplication::activePopupWidget();
-      }
-      if (Modal != nullptr || Started->elapsed() > 5000) {
-        Poll->stop();
-        Poll->deleteLater();
-        if (Modal != nullptr) {
-          Answer(Modal);
-        }
-      }
-    });
-    Poll->start(10);
+    EXPECT_TRUE(
+        AnswerFileDialog([this] { QTest::mouseClick(Window.SaveButton, Qt::LeftButton); }, Answer))
+        << "no file dialog answered";
   }
 
   QTemporaryDir Folder;

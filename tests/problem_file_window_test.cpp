@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
+#include "support/modal_answer.h"
 #include "support/problem_entry.h"
 #include "support/random_problems.h"
 #include "window/entered_problem.h"
@@ -20,6 +21,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
@@ -408,6 +410,38 @@ TEST_F(ProblemFileWindowTest, TheFileNamedOnTheCommandLineOpens) {
   OpenCommandLineFiles({File});
   EXPECT_EQ(Problem.VarCount, 3);
   EXPECT_EQ(Problem.ConCount, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Файл → Сохранить… and Открыть… through their real dialogs: the suffix of the
+// chosen filter is added, the status line names the file, cancelling changes nothing.
+TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1"});
+  const QStringList Typed = WindowState(*Form);
+
+  ASSERT_TRUE(AnswerFileDialog([this] { Form->ActSave->trigger(); },
+                               [this](QFileDialog& Dialog) {
+                                 Dialog.selectNameFilter(Dialog.nameFilters().value(1));
+                                 EnterFileName(Dialog, Path(QStringLiteral("typed")));
+                               }));
+  ASSERT_TRUE(QFile::exists(Path(QStringLiteral("typed.mps"))));
+  EXPECT_EQ(Form->Hint->text(), QStringLiteral("Задача сохранена в файл «typed.mps»."));
+
+  Click(Form->ButRepeat);
+  const QStringList Empty = WindowState(*Form);
+  ASSERT_TRUE(AnswerFileDialog([this] { Form->ActOpen->trigger(); },
+                               [](QFileDialog& Dialog) { Dialog.reject(); }));
+  ExpectSameState(WindowState(*Form), Empty);
+
+  ASSERT_TRUE(AnswerFileDialog(
+      [this] { Form->ActOpen->trigger(); },
+      [this](QFileDialog& Dialog) { EnterFileName(Dialog, Path(QStringLiteral("typed.mps"))); }));
+  ExpectSameState(WindowState(*Form), Typed);
 }
 
 }  // namespace

@@ -72,10 +72,3 @@ void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& S
 QString PictureFileFilter() {
   return PngFilter + QStringLiteral(";;") + SvgFilter;
 }
-
-QString PathWithPictureSuffix(const QString& Path, const QString& SelectedFilter) {
-  if (Path.isEmpty() || !QFileInfo(Path).suffix().isEmpty()) {
-    return Path;
-  }
-  return Path + (SelectedFilter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png"));
-}

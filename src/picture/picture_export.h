@@ -14,7 +14,5 @@ QImage PictureImage(const TPictureScene& Scene, const QSize& Size);
 // EProgramError with a message that names the file when it cannot be written.
 void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& Size);
 
-// The file dialog's filter for the picture files, and the path with the suffix
-// of the chosen filter added when the user typed none.
+// The file dialog's filter for the picture files.
 QString PictureFileFilter();
-QString PathWithPictureSuffix(const QString& Path, const QString& SelectedFilter);

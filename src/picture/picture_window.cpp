@@ -3,6 +3,7 @@
 #include "picture/picture_canvas.h"
 #include "picture/picture_export.h"
 #include "platform/dialogs.h"
+#include "platform/file_names.h"
 
 #include <QAction>
 #include <QDir>
@@ -58,7 +59,7 @@ void TPictureWindow::SaveClick(QObject*) {
     if (Chosen.isEmpty()) {
       return;
     }
-    const QString Path = PathWithPictureSuffix(Chosen, Filter);
+    const QString Path = PathWithFilterSuffix(Chosen, Filter);
     FFolder = QFileInfo(Path).absolutePath();
     SaveTo(Path);
   });

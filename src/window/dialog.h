@@ -96,6 +96,9 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
+  void OpenClick(QObject* Sender);
+  void SaveClick(QObject* Sender);
   void TableGBGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
   void TableGBSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
   void TableCPGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
@@ -138,6 +141,8 @@ class TMainForm : public QWidget {
   void ShowAbout();
 
   std::vector<TDesignedControl> FDesign;
+  // Where the file dialogs open: the folder of the last problem file.
+  QString FFileFolder;
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;

@@ -57,8 +57,12 @@ QAction* NewButtonAction(QMenu* Menu, const QString& Text, QPushButton* Button) 
 
 void TMainForm::CreateMenus() {
   QMenu* File = Menu->addMenu(QStringLiteral("&Файл"));
-  ActOpen = NewLaterAction(File, QStringLiteral("&Открыть…"), Qt::CTRL | Qt::Key_O);
-  ActSave = NewLaterAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
+  ActOpen = NewAction(File, QStringLiteral("&Открыть…"), Qt::CTRL | Qt::Key_O);
+  ActSave = NewAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
+  connect(ActOpen, &QAction::triggered, this,
+          [this] { RunHandler([this] { OpenClick(ActOpen); }); });
+  connect(ActSave, &QAction::triggered, this,
+          [this] { RunHandler([this] { SaveClick(ActSave); }); });
   ActReport = NewLaterAction(File, QStringLiteral("Сохранить о&тчёт…"));
   File->addSeparator();
   ActQuit = NewAction(File, QStringLiteral("&Выход"), Qt::CTRL | Qt::Key_Q);

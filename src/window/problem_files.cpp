@@ -18,7 +18,7 @@ namespace {
 
 // What opening changed, one sentence each, where the user sees it.
 void ShowFileRemarks(TMainForm& Form, const QStringList& Remarks) {
-  Form.error->setText(Remarks.join(QLatin1Char(' ')));
+  Form.Hint->setText(Remarks.join(QLatin1Char(' ')));
 }
 
 }  // namespace
