@@ -1,6 +1,7 @@
 #include "support/editor_input.h"
 #include "support/form_fixture.h"
 
+#include "method/rational_text.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "window/entry_cells.h"
@@ -832,7 +833,8 @@ void SoakTest::CheckAcceptedRow(const TSnapshot& Before) {
     if (!Before.GreaterEqual) {
       return Typed.isEmpty() ? QStringLiteral("0") : Typed;
     }
-    return FloatToText(-ReadNumber(Typed).value_or(0.0));
+    // The negated text reads back as exactly the negated value.
+    return EntryText(Typed.isEmpty() ? TRational(0) : TRational(-TextToRational(Typed)));
   };
   for (int Col = 0; Col < n; ++Col) {
     EXPECT_EQ(Form->TableGB->Cell(Col, Row), Accepted(Before.EntryCells[Col]))

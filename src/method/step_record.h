@@ -45,10 +45,10 @@ struct TStepRecord {
 
   // The rest is empty for an optimum.
   TChoiceRule Rule = TChoiceRule::Ordinary;
-  // AntiCycling: the step whose basis the ordinary choice would have
-  // repeated (0 for the basis the run, or the last added constraint, began
-  // with), or -1 when this step only goes on with the rule chosen at step
-  // AntiCyclingSince.
+  // AntiCycling: the number of the step after which the run was in the basis
+  // that the ordinary choice would have brought back (0: the basis the run
+  // started with), or -1 when this step goes on with the rule that step
+  // AntiCyclingSince took up. Z has not changed since that basis.
   int RepeatedBasisStep = -1;
   int AntiCyclingSince = 0;
 

@@ -1,3 +1,4 @@
+#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
@@ -29,8 +30,8 @@ void TMainForm::AddClick(QObject*) {
   if (RhsText.isEmpty()) {
     return;
   }
-  const double Rhs = TextToFloat(RhsText);
-  if (Rhs == 0.0) {
+  const TRational Rhs = TextToRational(RhsText);
+  if (Rhs == 0) {
     return;
   }
   const bool FirstRow = Problem.VarCount == 0;
@@ -49,7 +50,7 @@ void TMainForm::AddClick(QObject*) {
   // Every text the row needs is converted before anything changes, so a bad
   // cell leaves the grids as they were and the user can mend it and press again.
   const bool Negate = !Small->isChecked();
-  std::vector<double> Coefficients;
+  std::vector<TRational> Coefficients;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
       Coefficients.push_back(CoefficientValue(*TableGB, Col, m));
@@ -60,11 +61,12 @@ void TMainForm::AddClick(QObject*) {
   FillBlanks(*TableGB, m, n);
   TableB->SetRowCount(m + 2);
   TableGB->SetRowCount(m + 2);
+  // The negated texts read back as exactly the negated values.
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      TableGB->SetCell(Col, m, FloatToText(-Coefficients[Col]));
+      TableGB->SetCell(Col, m, EntryText(-Coefficients[Col]));
     }
-    TableB->SetCell(0, m, FloatToText(-Rhs));
+    TableB->SetCell(0, m, EntryText(-Rhs));
   }
   TableGB->SetCell(n + m, m, QStringLiteral("1"));
   if (FirstRow) {
@@ -81,5 +83,6 @@ void TMainForm::AddClick(QObject*) {
     TableCP->SetCell(n + m, 0, ZeroText);
   }
   TableNB->SetCell(0, m, FloatToText(n + m + 1));
+  Problem.GreaterEqual[m + 1] = Negate;
   Problem.ConCount = m + 1;
 }

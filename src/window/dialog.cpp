@@ -14,6 +14,7 @@
 
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
+TExactRun ExactRun;
 
 namespace {
 
@@ -234,6 +235,7 @@ void ResetProblem() {
   Problem.VarCount = 0;
   Problem.ConCount = 0;
   Problem.DopAdded = false;
+  ExactRun.Clear();
   // A run must not go on ticking over the emptied problem.
   F.Timer->stop();
   F.Step->setEnabled(true);

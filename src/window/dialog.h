@@ -1,5 +1,6 @@
 #pragma once
 
+#include "method/exact_run.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
@@ -76,6 +77,9 @@ class TMainForm : public QWidget {
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
+// The one run of the method: it decides every step, and Problem holds the
+// nearest doubles of its values.
+extern TExactRun ExactRun;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

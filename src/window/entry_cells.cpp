@@ -1,6 +1,5 @@
 #include "window/entry_cells.h"
 
-#include "platform/number_text.h"
 #include "platform/string_grid.h"
 
 #include <QLabel>
@@ -22,7 +21,7 @@ void FillBlanks(TStringGrid& Grid, int Row, int Columns) {
   }
 }
 
-double CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
+TRational CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
   const QString Text = Grid.Cell(Col, Row);
-  return Text.isEmpty() ? 0.0 : TextToFloat(Text);
+  return Text.isEmpty() ? TRational(0) : TextToRational(Text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "method/rational.h"
+
 #include <QString>
 
 class QLabel;
@@ -17,5 +19,5 @@ void ClearLimitRefusal(QLabel* Label);
 // Writes "0" into every empty cell of columns 0..Columns-1 of the row.
 void FillBlanks(TStringGrid& Grid, int Row, int Columns);
 
-// A coefficient cell read as a number, an empty one counting as 0.
-double CoefficientValue(const TStringGrid& Grid, int Col, int Row);
+// A coefficient cell read as its exact value, an empty one counting as 0.
+TRational CoefficientValue(const TStringGrid& Grid, int Col, int Row);
