@@ -121,10 +121,12 @@ TEST_F(ConstraintEntryTest, NegationWritesTextsOfTheExactNegatedValues) {
   // A value with more digits than a cell shows keeps them all; a fraction
   // with no decimal expansion stays a fraction. Each text reads back as
   // exactly the negated value.
-  const QStringList Typed{"1.50", "-0", "12345678901234567", "2/3", "0.1"};
+  const QStringList Typed{"1.50", "-0",  "12345678901234567",
+                          "2/3",  "0.1", "1.7976931348623157E308"};
   EnterRow(Typed, "+2", true);
-  const QStringList Negated = RowTexts(Form->TableGB, 0, 0, 4);
-  EXPECT_EQ(Negated, QStringList({"-1.5", "0", "-1.2345678901234567E16", "-2/3", "-0.1"}));
+  const QStringList Negated = RowTexts(Form->TableGB, 0, 0, 5);
+  EXPECT_EQ(Negated, QStringList({"-1.5", "0", "-1.2345678901234567E16", "-2/3", "-0.1",
+                                  "-1.7976931348623157E308"}));
   for (int Col = 0; Col < Typed.size(); ++Col) {
     EXPECT_EQ(TextToRational(Negated[Col]), -TextToRational(Typed[Col])) << Col;
   }

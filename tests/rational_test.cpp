@@ -328,6 +328,10 @@ TEST_F(RationalTest, EntryTextReadsBackAsTheSameValue) {
     EXPECT_EQ(Text, QString::fromLatin1(Written)) << Exact;
     EXPECT_EQ(TextToRational(Text), Q(Exact)) << Exact;
   }
+  // Next to the largest double the 15-digit text reads as an overflow; the
+  // value's own digits do not.
+  const TRational Largest = TextToRational(QStringLiteral("1.7976931348623157E308"));
+  EXPECT_EQ(EntryText(-Largest), QStringLiteral("-1.7976931348623157E308"));
   SetFractionsView(true);
   EXPECT_EQ(EntryText(Q("1/2")), QStringLiteral("1/2"));
   SetFractionsView(false);

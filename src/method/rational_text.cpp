@@ -1,5 +1,6 @@
 #include "method/rational_text.h"
 
+#include "platform/errors.h"
 #include "platform/number_text.h"
 
 #include <charconv>
@@ -248,8 +249,13 @@ QString EntryText(const TRational& Value) {
     return FractionText(Value);
   }
   const QString Decimal = DecimalText(Value);
-  if (TextToRational(Decimal) == Value) {
-    return Decimal;
+  try {
+    if (TextToRational(Decimal) == Value) {
+      return Decimal;
+    }
+  } catch (const EMathError&) {
+    // Next to the largest double the rounded text lies beyond it; the
+    // digits below are exact and within the range.
   }
   const QString Expansion = ExpansionText(Value);
   return Expansion.isEmpty() ? FractionText(Value) : Expansion;

@@ -5,8 +5,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
-
-#include <vector>
+#include <QStringList>
 
 namespace {
 
@@ -49,24 +48,26 @@ void TMainForm::AddClick(QObject*) {
   }
   // Every text the row needs is converted before anything changes, so a bad
   // cell leaves the grids as they were and the user can mend it and press again.
+  // A ">=" row is written negated, in texts that read back as exactly the
+  // negated values.
   const bool Negate = !Small->isChecked();
-  std::vector<TRational> Coefficients;
+  QStringList Negated;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      Coefficients.push_back(CoefficientValue(*TableGB, Col, m));
+      Negated << EntryText(-CoefficientValue(*TableGB, Col, m));
     }
+    Negated << EntryText(-Rhs);
   }
 
   ClearLimitRefusal(error);
   FillBlanks(*TableGB, m, n);
   TableB->SetRowCount(m + 2);
   TableGB->SetRowCount(m + 2);
-  // The negated texts read back as exactly the negated values.
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      TableGB->SetCell(Col, m, EntryText(-Coefficients[Col]));
+      TableGB->SetCell(Col, m, Negated[Col]);
     }
-    TableB->SetCell(0, m, EntryText(-Rhs));
+    TableB->SetCell(0, m, Negated[n]);
   }
   TableGB->SetCell(n + m, m, QStringLiteral("1"));
   if (FirstRow) {
