@@ -4,7 +4,7 @@
 #include "picture/picture_export.h"
 #include "picture/picture_scene.h"
 #include "support/random_problems.h"
-#include "support/typed_problem.h"
+#include "support/random_problems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 TPictureModel LargestPicture() {
   std::mt19937_64 Random(14);
   TPictureModel Model;
-  Model.Problem = TypedProblem(RandomFeasibleProblem(Random, 2, 50));
+  Model.Problem = RandomFeasibleProblem(Random, 2, 50);
   // A path of basic solutions: vertices of the region, as a run would visit.
   for (const TExactPoint& Vertex : BuildScene(Model).Region.Vertices) {
     Model.Path.push_back(Vertex);

@@ -1,3 +1,4 @@
+#include "method/exact_run.h"
 #include "support/form_fixture.h"
 
 #include <QGroupBox>
@@ -256,6 +257,46 @@ TEST_F(AdditionalConstraintTest, LaterConstraintsAreAppendedAtTheFirstPress) {
   EXPECT_EQ(Problem.ConCount, 0);
   EXPECT_FALSE(Problem.DopAdded);
   EXPECT_TRUE(Form->dop->isHidden());
+}
+
+TEST_F(AdditionalConstraintTest, TheConstraintIsTakenExactlyAndKeptAsTyped) {
+  // 1/3 and 0.1 have no double; the new row is the constraint less 1/3 of
+  // x1's row and 0.1 of x2's, exactly.
+  SolveTypical();
+  TypeConstraint({"1/3", "0.1"}, "0.6");
+  Click(Form->dopogr);
+  ASSERT_TRUE(Problem.DopAdded);
+  ASSERT_EQ(ExactRun.Problem().Added.size(), 1u);
+  const TExactRow& Added = ExactRun.Problem().Added[0];
+  EXPECT_EQ(Added.Coefficients, (std::vector<TRational>{TRational(1, 3), TRational(1, 10)}));
+  EXPECT_EQ(Added.Rhs, TRational(3, 5));
+  EXPECT_FALSE(Added.GreaterEqual);
+  // 0.6 - 1.6 / 3 - 0.12 = -4/75; x3: -0.2 / 3 + 0.06 = -1/150; x4: 0.4 / 3 - 0.02 = 17/150.
+  const TExactTableau& T = ExactRun.Tableau();
+  EXPECT_EQ(T.Value(3, 0), TRational(-4, 75));
+  EXPECT_EQ(T.Value(3, 3), TRational(-1, 150));
+  EXPECT_EQ(T.Value(3, 4), TRational(17, 150));
+  EXPECT_EQ(Form->TableB->Cell(0, 2), QStringLiteral("-0.0533333333333333"));
+  Click(Form->Step);
+  RunToEnd();
+  // With x1 / 3 + x2 / 10 <= 0.6 and 3 x1 + x2 >= 6 only x = (0, 6) is left.
+  ExpectOptimum(6, {0, 6});
+}
+
+TEST_F(AdditionalConstraintTest, BealesExampleCyclesNoLongerOnTheFullTableau) {
+  // Beale's example (in its dual form) without its third row is solved by
+  // revised steps; that row added in "<=" form makes the ordinary rule cycle
+  // on the full tableau. The run ends at Z = 5/4, as with every row from the start.
+  SolveAndOpen(
+      {{{"0.25", "1/2", "0"}, "3/4"}, {{"-8", "-12", "0"}, "-20"}, {{"9", "3", "0"}, "-6"}},
+      {"0", "0", "1"});
+  TypeConstraint({"1", "0.5", "-1"}, "-0.5");
+  Click(Form->dopogr);
+  ASSERT_TRUE(Problem.DopAdded);
+  Click(Form->Step);
+  EXPECT_LT(RunToEnd(200), 200) << "the run ends";
+  ExpectOptimum(1.25, {});
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("1.25"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "method/rational.h"
 #include "support/form_fixture.h"
 
 #include <QLabel>
@@ -116,11 +117,30 @@ TEST_F(ConstraintEntryTest, LaterGreaterEqualRowIsNegatedWithItsOwnSlack) {
   EXPECT_EQ(Form->TableNF->RowCount(), 3);
 }
 
-TEST_F(ConstraintEntryTest, NegationWritesNumberText) {
-  EnterRow({"1.50", "-0", "12345678901234567"}, "+2", true);
-  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 2), QStringList({"-1.5", "0", "-1.2345678901234567E16"}))
-      << "the negation is exact";
+TEST_F(ConstraintEntryTest, NegationWritesTextsOfTheExactNegatedValues) {
+  // A value with more digits than a cell shows keeps them all; a fraction
+  // with no decimal expansion stays a fraction. Each text reads back as
+  // exactly the negated value.
+  const QStringList Typed{"1.50", "-0",  "12345678901234567",
+                          "2/3",  "0.1", "1.7976931348623157E308"};
+  EnterRow(Typed, "+2", true);
+  const QStringList Negated = RowTexts(Form->TableGB, 0, 0, 5);
+  EXPECT_EQ(Negated, QStringList({"-1.5", "0", "-1.2345678901234567E16", "-2/3", "-0.1",
+                                  "-1.7976931348623157E308"}));
+  for (int Col = 0; Col < Typed.size(); ++Col) {
+    EXPECT_EQ(TextToRational(Negated[Col]), -TextToRational(Typed[Col])) << Col;
+  }
   EXPECT_EQ(Form->TableB->Cell(0, 0), QStringLiteral("-2"));
+  EXPECT_TRUE(Problem.GreaterEqual[1]);
+}
+
+TEST_F(ConstraintEntryTest, EachRowKeepsTheSignItWasTypedWith) {
+  EnterRow({"1", "2"}, "3", false);
+  EnterRow({"1", "2"}, "3", true);
+  EnterRow({"1", "2"}, "3", false);
+  EXPECT_FALSE(Problem.GreaterEqual[1]);
+  EXPECT_TRUE(Problem.GreaterEqual[2]);
+  EXPECT_FALSE(Problem.GreaterEqual[3]);
 }
 
 TEST_F(ConstraintEntryTest, LessEqualRowKeepsTypedTextsUnconverted) {

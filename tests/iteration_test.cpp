@@ -183,4 +183,22 @@ TEST_F(IterationTest, AnOverflowEndsTheRunWithOneErrorBox) {
   }
 }
 
+TEST_F(IterationTest, BealesCyclingExampleEndsAtItsOptimum) {
+  // The dual of Beale's example: min y3 with 1/4 y1 + 1/2 y2 >= 3/4,
+  // -8 y1 - 12 y2 >= -20, -y1 - 1/2 y2 + y3 >= 1/2, 9 y1 + 3 y2 >= -6. The
+  // ordinary rule alone cycles on it with 12 pivots; GLPK and the exact
+  // reference find Z = 5/4.
+  EnterRow({"0.25", "1/2", "0"}, "3/4", true);
+  EnterRow({"-8", "-12", "0"}, "-20", true);
+  EnterRow({"-1", "-0.5", "1"}, "0.5", true);
+  EnterRow({"9", "3", "0"}, "-6", true);
+  EnterCosts({"0", "0", "1"});
+  Click(Form->Step);
+  const int Ticks = RunToEnd(200);
+  EXPECT_LT(Ticks, 200) << "the run ends";
+  EXPECT_EQ(Form->error->text(), Solved);
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("1.25"));
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 }  // namespace

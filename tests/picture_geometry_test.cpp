@@ -9,7 +9,7 @@
 #include "platform/number_text.h"
 #include "support/glpk_oracle.h"
 #include "support/random_problems.h"
-#include "support/typed_problem.h"
+#include "support/random_problems.h"
 #include "support/typical_picture.h"
 
 #include <gtest/gtest.h>
@@ -162,9 +162,8 @@ TEST_F(PictureGeometryTest, RegionsAgreeWithGlpkOnRandomProblems) {
   int Checked = 0, Empty = 0, Unbounded = 0;
   for (int Case = 0; Case < 400; ++Case) {
     const int m = 2 + Case % 5;
-    TLinearProgram Lp =
+    TExactProblem Problem =
         Case % 4 == 3 ? RandomInfeasibleProblem(Random, 2, m) : RandomFeasibleProblem(Random, 2, m);
-    const TExactProblem Problem = TypedProblem(Lp);
     const std::vector<TConstraintLine> All = ConstraintLines(Problem);
     const TFeasibleRegion Region = FeasibleRegion(All);
     SCOPED_TRACE("case " + std::to_string(Case) + ": " + PointsText(Region.Vertices));
@@ -191,25 +190,25 @@ TEST_F(PictureGeometryTest, RegionsAgreeWithGlpkOnRandomProblems) {
 
     // Emptiness and the minimum over the vertices, for a few costs >= 0.
     for (int Direction = 0; Direction < 3; ++Direction) {
-      Lp.Costs = {Cost(Random), Cost(Random)};
-      const TLpResult Glpk = SolveWithGlpk(Lp);
+      Problem.Costs = {TRational(Cost(Random)), TRational(Cost(Random))};
+      const TLpResult Glpk = SolveWithGlpk(Problem);
       ASSERT_EQ(Glpk.Status == TLpStatus::Infeasible, Region.Empty());
       if (Region.Empty()) {
         continue;
       }
       double Least = INFINITY;
       for (const TExactPoint& Vertex : Region.Vertices) {
-        const TRational Z = TRational(Lp.Costs[0]) * Vertex.X1 + TRational(Lp.Costs[1]) * Vertex.X2;
+        const TRational Z = Problem.Costs[0] * Vertex.X1 + Problem.Costs[1] * Vertex.X2;
         Least = std::min(Least, NearestDouble(Z));
       }
       EXPECT_NEAR(Least, Glpk.Z, 1e-7 * (1 + std::fabs(Glpk.Z)));
     }
     // Unbounded exactly when x1 + x2 has no maximum: GLPK then finds no optimum.
     if (!Region.Empty()) {
-      Lp.Costs = {-1, -1};
+      Problem.Costs = {TRational(-1), TRational(-1)};
       bool HasMaximum = true;
       try {
-        SolveWithGlpk(Lp);
+        SolveWithGlpk(Problem);
       } catch (const std::runtime_error&) {
         HasMaximum = false;
       }

@@ -29,12 +29,10 @@ class ProblemFileGlpsolTest : public FormTest {
     }
   }
 
-  std::vector<double> Solution(int n) const {
-    std::vector<double> X;
-    for (int j = 0; j < n; ++j) {
-      X.push_back(TextToFloat(Form->TableBR->Cell(j, 0)));
-    }
-    return X;
+  // The optimum the window found, exactly.
+  std::vector<TRational> Solution(int n) const {
+    const std::vector<TRational> X = BasicSolution(ExactRun);
+    return std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n);
   }
 
   QTemporaryDir FFolder;
@@ -49,7 +47,7 @@ TEST_F(ProblemFileGlpsolTest, SavedFilesOpenedAndSolvedAgreeWithGlpsol) {
     const int m = std::min(MaxConstraints, n + std::uniform_int_distribution<int>(0, 5)(Random));
     const bool Feasible = std::bernoulli_distribution(0.75)(Random);
     SCOPED_TRACE(testing::Message() << n << " x " << m << ", case " << Case);
-    const TLinearProgram Lp =
+    const TExactProblem Lp =
         Feasible ? RandomFeasibleProblem(Random, n, m) : RandomInfeasibleProblem(Random, n, m);
     Click(Form->ButRepeat);
     EnterProblem(*Form, Lp);
@@ -79,19 +77,15 @@ TEST_F(ProblemFileGlpsolTest, AFileWithAddedConstraintsReplaysTheRun) {
     const int n = std::uniform_int_distribution<int>(2, 6)(Random);
     const int m = n + std::uniform_int_distribution<int>(0, 3)(Random);
     SCOPED_TRACE(testing::Message() << n << " x " << m << ", case " << Case);
-    const TLinearProgram Lp = RandomFeasibleProblem(Random, n, m);
-    TExactProblem Whole = ExactProblem(Lp);
+    const TExactProblem Lp = RandomFeasibleProblem(Random, n, m);
+    TExactProblem Whole = Lp;
     // The cuts are made around the optimum the program finds without them.
     Click(Form->ButRepeat);
     EnterProblem(*Form, Lp);
     ASSERT_TRUE(RunToOutcome());
     const int Cuts = std::uniform_int_distribution<int>(1, 3)(Random);
     for (int k = 0; k < Cuts; ++k) {
-      const TLinearProgram::TRow Row = RandomLessEqualRow(Random, Solution(n), true);
-      TLinearProgram One;
-      One.Costs = Lp.Costs;
-      One.Rows = {Row};
-      Whole.Added.push_back(ExactProblem(One).Rows.front());
+      Whole.Added.push_back(RandomLessEqualRow(Random, Solution(n), true));
     }
     const QString File = FFolder.filePath(Format == TFileFormat::Lp ? "cuts.lp" : "cuts.mps");
     WriteFile(File, ProblemFileText(Whole, {}, Format));

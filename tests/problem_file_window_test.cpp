@@ -84,8 +84,8 @@ TEST_F(ProblemFileWindowTest, AnOpenedFileIsEnteredAsTypingEntersIt) {
   Fixed.Rows = {{{1, TextToRational("1/3"), 0}, true, 4},
                 {{TextToRational("-2.25"), 1, 1}, false, TextToRational("1E-7")},
                 {{0, 0, 1}, true, TextToRational("0.12345678901234567")}};
-  const TExactProblem Problems[] = {Fixed, ExactProblem(RandomFeasibleProblem(Random, 4, 6)),
-                                    ExactProblem(RandomFeasibleProblem(Random, 7, 7))};
+  const TExactProblem Problems[] = {Fixed, RandomFeasibleProblem(Random, 4, 6),
+                                    RandomFeasibleProblem(Random, 7, 7)};
   for (const TExactProblem& Entered : Problems) {
     SCOPED_TRACE(testing::Message() << Entered.VarCount() << " x " << Entered.ConCount());
     const QString File = Written("task.lp", ProblemFileText(Entered, {}, TFileFormat::Lp));
@@ -93,7 +93,7 @@ TEST_F(ProblemFileWindowTest, AnOpenedFileIsEnteredAsTypingEntersIt) {
     const QStringList Opened = WindowState(*Form);
     EXPECT_EQ(Problem.VarCount, Entered.VarCount());
     EXPECT_EQ(Problem.ConCount, Entered.ConCount());
-    ExpectSameProblem(EnteredProblem(*Form, Notes), Entered);
+    ExpectSameProblem(EnteredProblem(*Form), Entered);
 
     Click(Form->ButRepeat);
     TypeProblem(Entered);
@@ -284,7 +284,7 @@ TEST_F(ProblemFileWindowTest, DuringAndAfterARunTheRunsProblemIsSaved) {
   EnterRow({"1", "2"}, "4", true);
   EnterRow({"3", "1"}, "6", true);
   EnterCosts({"1", "1"});
-  const TExactProblem Typed = EnteredProblem(*Form, Notes);
+  const TExactProblem Typed = EnteredProblem(*Form);
   Click(Form->Step);
   FireTick();
   ASSERT_FALSE(Form->Add->isEnabled()) << "the run has started";
@@ -397,7 +397,7 @@ TEST_F(ProblemFileWindowTest, TheFileNamedOnTheCommandLineOpens) {
   std::mt19937_64 Random(3);
   const QString File = Written(
       "task.mps",
-      ProblemFileText(ExactProblem(RandomFeasibleProblem(Random, 3, 4)), {}, TFileFormat::Mps));
+      ProblemFileText(RandomFeasibleProblem(Random, 3, 4), {}, TFileFormat::Mps));
   const QStringList Empty = WindowState(*Form);
   OpenCommandLineFiles({});
   ExpectSameState(WindowState(*Form), Empty);

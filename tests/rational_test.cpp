@@ -247,9 +247,36 @@ TEST_F(RationalTest, DecimalTextIsThe15DigitRoundingOfTheExactValue) {
     ++Exact;
     EXPECT_EQ(DigitsOf(Text), Reference15(X)) << X.get_str() << " shown as " << Text.toStdString();
     EXPECT_EQ(Text.startsWith(QLatin1Char('-')), X < 0);
-    EXPECT_EQ(Text, DecimalText(X, NearestDouble(X)));
+    const double Nearest = NearestDouble(X);
+    EXPECT_EQ(Text, DecimalText(X, Nearest));
+    // The same value in other terms, as the tableau keeps its values.
+    const mpz_class Factor = 1 + Round % 1000;
+    EXPECT_EQ(Text, DecimalText(TQuotient{X.get_num() * Factor, X.get_den() * Factor}, Nearest));
+    // The double alone gives this text, or leaves it to the exact value.
+    const QString FromDouble = NearestDecimalText(Nearest);
+    EXPECT_TRUE(FromDouble.isEmpty() || FromDouble == Text) << X.get_str();
   }
   EXPECT_GT(Exact, 29000);
+}
+
+TEST_F(RationalTest, DecimalTextOfValuesBelowTheSmallestDouble) {
+  mpz_class Power;
+  mpz_ui_pow_ui(Power.get_mpz_t(), 10, 600);
+  const std::pair<TRational, const char*> Cases[] = {
+      {TRational(mpz_class(1), Power), "1E-600"},
+      {TRational(mpz_class(-2), 3 * Power), "-6.66666666666667E-601"},
+      {TRational(mpz_class("99999999999999951"), mpz_class("100000000000000000") * Power),
+       "1E-600"},
+      {TRational(mpz_class("99999999999999949"), mpz_class("100000000000000000") * Power),
+       "9.99999999999999E-601"},
+  };
+  for (const auto& [Value, Shown] : Cases) {
+    TRational X = Value;
+    X.canonicalize();
+    ASSERT_EQ(NearestDouble(X), 0.0);
+    EXPECT_EQ(DecimalText(X), QString::fromLatin1(Shown));
+    EXPECT_TRUE(NearestDecimalText(0.0).isEmpty());
+  }
 }
 
 TEST_F(RationalTest, DecimalTextKeepsTheNumberTextLayout) {
@@ -301,6 +328,10 @@ TEST_F(RationalTest, EntryTextReadsBackAsTheSameValue) {
     EXPECT_EQ(Text, QString::fromLatin1(Written)) << Exact;
     EXPECT_EQ(TextToRational(Text), Q(Exact)) << Exact;
   }
+  // Next to the largest double the 15-digit text reads as an overflow; the
+  // value's own digits do not.
+  const TRational Largest = TextToRational(QStringLiteral("1.7976931348623157E308"));
+  EXPECT_EQ(EntryText(-Largest), QStringLiteral("-1.7976931348623157E308"));
   SetFractionsView(true);
   EXPECT_EQ(EntryText(Q("1/2")), QStringLiteral("1/2"));
   SetFractionsView(false);

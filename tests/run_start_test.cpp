@@ -180,4 +180,30 @@ TEST_F(RunStartTest, NextRestartsTheTimerForOneTick) {
   EXPECT_EQ(Form->Z->text(), QStringLiteral("1.5")) << "the second tick shows the first pivot";
 }
 
+TEST_F(RunStartTest, TheRunTakesEveryCellExactlyWithTheRowsAsTyped) {
+  // "0.1" is 1/10, "1/3" is a third: no cell is read as a double. The ">="
+  // row was stored negated and comes back as typed.
+  EnterRow({"0.1", "1/3"}, "0.7", true);
+  EnterRow({"12345678901234567", "-2"}, "1E-30", false);
+  EnterCosts({"2/7", "0.3"});
+  Click(Form->Step);
+  ASSERT_TRUE(Form->error->text().isEmpty());
+  const TExactProblem& Typed = ExactRun.Problem();
+  EXPECT_EQ(Typed.Costs, (std::vector<TRational>{TRational(2, 7), TRational(3, 10)}));
+  ASSERT_EQ(Typed.Rows.size(), 2u);
+  EXPECT_TRUE(Typed.Rows[0].GreaterEqual);
+  EXPECT_EQ(Typed.Rows[0].Coefficients,
+            (std::vector<TRational>{TRational(1, 10), TRational(1, 3)}));
+  EXPECT_EQ(Typed.Rows[0].Rhs, TRational(7, 10));
+  EXPECT_FALSE(Typed.Rows[1].GreaterEqual);
+  EXPECT_EQ(Typed.Rows[1].Coefficients[0], TRational(mpz_class("12345678901234567")));
+  EXPECT_EQ(Typed.Rows[1].Rhs,
+            TRational(mpz_class(1), mpz_class("1000000000000000000000000000000")));
+  // The state holds the nearest doubles of the stored ("<=") form.
+  EXPECT_EQ(Problem.Tab[1][1], -0.1);
+  EXPECT_EQ(Problem.Tab[1][2], -1.0 / 3);
+  EXPECT_EQ(Problem.Orig[2][1], 12345678901234567.0);
+  EXPECT_EQ(Problem.Tab[0][1], 2.0 / 7);
+}
+
 }  // namespace

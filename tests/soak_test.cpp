@@ -833,7 +833,8 @@ void SoakTest::CheckAcceptedRow(const TSnapshot& Before) {
     if (!Before.GreaterEqual) {
       return Typed.isEmpty() ? QStringLiteral("0") : Typed;
     }
-    return Typed.isEmpty() ? QStringLiteral("0") : EntryText(-TextToRational(Typed));
+    // The negated text reads back as exactly the negated value.
+    return EntryText(Typed.isEmpty() ? TRational(0) : TRational(-TextToRational(Typed)));
   };
   for (int Col = 0; Col < n; ++Col) {
     EXPECT_EQ(Form->TableGB->Cell(Col, Row), Accepted(Before.EntryCells[Col]))

@@ -1,5 +1,8 @@
 #include "solver/tableau_display.h"
+
+#include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "support/exact_problems.h"
 #include "support/form_fixture.h"
 
 #include <QLabel>
@@ -8,43 +11,40 @@ namespace {
 
 class TableauDisplayTest : public FormTest {
  protected:
-  // n = 2, m = 2 with distinct, recognisable values.
+  // n = 2, m = 2, optimal as loaded, with values of every layout.
   void SetUp() override {
     FormTest::SetUp();
-    TProblemState& S = Problem;
-    S.VarCount = 2;
-    S.ConCount = 2;
-    S.Tab[0][0] = -2.5;
-    S.Tab[1][0] = 1.0 / 3;
-    S.Tab[2][0] = 0.00005;
-    const double Cost[] = {-0.0, 2.0 / 3, 0.0001, 1e20};
-    for (int j = 1; j <= 4; ++j) {
-      S.Tab[0][j] = Cost[j - 1];
-      S.Tab[1][j] = 10 + j;
-      S.Tab[2][j] = -2.5e-7 * j;
-    }
-    S.NF[1] = 4;
-    S.NF[2] = 2;
-    S.NB[1] = 3;
-    S.NB[2] = 1;
+    ExactRun.Load(Lp({"2/3", "0.0001"}, {Row({"11", "1E20"}, "<=", "1/3"),
+                                         Row({"-2.5E-7", "-5E-7"}, "<=", "0.00005")}));
+  }
+  void TearDown() override {
+    SetFractionsView(false);
+    SetDecimalSeparator(".");
+    FormTest::TearDown();
+  }
+  // Minimise x1 + 2 x2 with 0.3 x1 + 0.3 x2 >= 0.1 and 0.9 x1 + 0.9 x2 <= 0.3,
+  // after its one step: x1 = 1/3 enters row 1, and row 2 has 0.3 - 0.9 / 3,
+  // which is exactly 0 (doubles leave -5.55111512312578E-17 there).
+  void LoadAfterOneStep() {
+    ExactRun.Load(
+        Lp({"1", "2"}, {Row({"0.3", "0.3"}, ">=", "0.1"), Row({"0.9", "0.9"}, "<=", "0.3")}));
+    ExactRun.CarryOut(ExactRun.PlanStep());
   }
 };
 
 TEST_F(TableauDisplayTest, BasicSolutionShowsZAndEveryVariableOnce) {
   Form->TableBR->SetCell(5, 0, "keep");
   ShowBasicSolution();
-  EXPECT_EQ(Form->Z->text(), QStringLiteral("2.5")) << "the label shows Z = -Tab[0][0]";
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("0"));
   EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 5),
-            QStringList({"5E-5", "0", "0.333333333333333", "0", "", "keep"}));
-}
-
-TEST_F(TableauDisplayTest, BasicValueWinsOverTheNonbasicZero) {
-  Problem.NF[1] = 3;
+            QStringList({"0", "0", "0.333333333333333", "5E-5", "", "keep"}));
+  LoadAfterOneStep();
   ShowBasicSolution();
-  EXPECT_EQ(Form->TableBR->Cell(2, 0), QStringLiteral("0.333333333333333"));
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("0.333333333333333")) << "Z = -Tab[0][0]";
+  EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 3), QStringList({"0.333333333333333", "0", "0", "0"}));
 }
 
-TEST_F(TableauDisplayTest, TableauShowsEveryCellOfTheState) {
+TEST_F(TableauDisplayTest, TableauShowsEveryCellOfTheRun) {
   Form->TableB->SetRowCount(3);
   Form->TableGB->SetRowCount(3);
   Form->TableB->SetCell(0, 2, "entry");
@@ -52,33 +52,50 @@ TEST_F(TableauDisplayTest, TableauShowsEveryCellOfTheState) {
   Form->TableGB->SetCell(4, 0, "beyond");
   Form->TableCP->SetCell(4, 0, "beyond");
   ShowTableau();
-  EXPECT_EQ(Form->TableZ->Cell(0, 0), QStringLiteral("-2.5")) << "the grid shows -Z as stored";
+  EXPECT_EQ(Form->TableZ->Cell(0, 0), QStringLiteral("0"));
   EXPECT_EQ(ColumnTexts(Form->TableB, 0, 0, 2),
             QStringList({"0.333333333333333", "5E-5", "entry"}));
   EXPECT_EQ(RowTexts(Form->TableCP, 0, 0, 4),
-            QStringList({"0", "0.666666666666667", "0.0001", "1E20", "beyond"}));
-  EXPECT_EQ(ColumnTexts(Form->TableNF, 0, 0, 1), QStringList({"4", "2"}));
-  EXPECT_EQ(ColumnTexts(Form->TableNB, 0, 0, 1), QStringList({"3", "1"}));
-  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 4), QStringList({"11", "12", "13", "14", "beyond"}));
-  EXPECT_EQ(RowTexts(Form->TableGB, 1, 0, 3),
-            QStringList({"-2.5E-7", "-5E-7", "-7.5E-7", "-1E-6"}));
+            QStringList({"0.666666666666667", "0.0001", "0", "0", "beyond"}));
+  EXPECT_EQ(ColumnTexts(Form->TableNF, 0, 0, 1), QStringList({"1", "2"}));
+  EXPECT_EQ(ColumnTexts(Form->TableNB, 0, 0, 1), QStringList({"3", "4"}));
+  EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 4), QStringList({"11", "1E20", "1", "0", "beyond"}));
+  EXPECT_EQ(RowTexts(Form->TableGB, 1, 0, 3), QStringList({"-2.5E-7", "-5E-7", "0", "1"}));
   EXPECT_EQ(Form->TableGB->Cell(0, 2), QStringLiteral("entry"));
   EXPECT_EQ(Form->TableGB->RowCount(), 3) << "the display changes no count";
+}
+
+TEST_F(TableauDisplayTest, AnExactZeroShowsAsZero) {
+  LoadAfterOneStep();
+  ShowTableau();
+  EXPECT_EQ(Form->TableZ->Cell(0, 0), QStringLiteral("-0.333333333333333"));
+  EXPECT_EQ(ColumnTexts(Form->TableB, 0, 0, 1), QStringList({"0.333333333333333", "0"}));
+  EXPECT_EQ(ColumnTexts(Form->TableNB, 0, 0, 1), QStringList({"1", "4"}));
+  EXPECT_EQ(RowTexts(Form->TableCP, 0, 0, 3), QStringList({"0", "1", "3.33333333333333", "0"}));
+  EXPECT_EQ(RowTexts(Form->TableGB, 1, 0, 3), QStringList({"0.9", "0.9", "3", "1"}));
 }
 
 TEST_F(TableauDisplayTest, TheLocaleSeparatorIsUsed) {
   SetDecimalSeparator(",");
   ShowTableau();
   ShowBasicSolution();
-  SetDecimalSeparator(".");
   EXPECT_EQ(Form->TableB->Cell(0, 0), QStringLiteral("0,333333333333333"));
-  EXPECT_EQ(Form->Z->text(), QStringLiteral("2,5"));
+  EXPECT_EQ(Form->TableGB->Cell(0, 1), QStringLiteral("-2,5E-7"));
 }
 
-TEST_F(TableauDisplayTest, AnEmptyProblemWritesOnlyTheZLabel) {
-  Problem.VarCount = 0;
-  Problem.ConCount = 0;
-  Problem.Tab[0][0] = 0.0;
+TEST_F(TableauDisplayTest, TheFractionsViewShowsTheExactValues) {
+  LoadAfterOneStep();
+  SetFractionsView(true);
+  ShowTableau();
+  ShowBasicSolution();
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("1/3"));
+  EXPECT_EQ(Form->TableZ->Cell(0, 0), QStringLiteral("-1/3"));
+  EXPECT_EQ(ColumnTexts(Form->TableB, 0, 0, 1), QStringList({"1/3", "0"}));
+  EXPECT_EQ(RowTexts(Form->TableCP, 0, 0, 3), QStringList({"0", "1", "10/3", "0"}));
+}
+
+TEST_F(TableauDisplayTest, AnEmptyRunWritesOnlyTheZLabel) {
+  ExactRun.Clear();
   ShowBasicSolution();
   EXPECT_EQ(Form->Z->text(), QStringLiteral("0"));
   EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 3), QStringList({"", "", "", ""}));

@@ -1,70 +1,136 @@
-// The window against an independent LP solver: random problems typed into the
-// grids, run by the real buttons and ticks, and compared with GLPK.
-#include "platform/number_text.h"
+// The window against independent solvers: random problems typed into the
+// grids, run by the real buttons and ticks, and compared with GLPK and the
+// exact reference; every number the grids show is checked against the exact
+// value it stands for.
+#include "method/rational_text.h"
+#include "support/exact_checks.h"
 #include "support/form_fixture.h"
 #include "support/glpk_oracle.h"
 #include "support/problem_entry.h"
 #include "support/random_problems.h"
+#include "support/reference_simplex.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 #include <random>
 
 namespace {
 
+// The exact reference takes its time on large problems.
+constexpr int ReferenceUpTo = 20;
+// Checking every shown cell is exact arithmetic on each; on large problems
+// only the first and the last tableau are checked.
+constexpr int EveryTickUpTo = 12;
+
 class WindowDifferentialTest : public FormTest {
  protected:
-  void Enter(const TLinearProgram& Lp) {
+  void Enter(const TExactProblem& Lp) {
     Click(Form->ButRepeat);
     EnterProblem(*Form, Lp);
     ASSERT_EQ(Problem.VarCount, Lp.VarCount());
     ASSERT_EQ(Problem.ConCount, Lp.ConCount());
   }
 
-  void AddConstraint(const TLinearProgram::TRow& Row) {
+  void AddConstraint(const TExactRow& Row) {
     if (Form->dop->isHidden()) {
       Click(Form->dopogr);
     }
     for (int j = 0; j < int(Row.Coefficients.size()); ++j) {
-      Form->stringDop->SetCell(j, 0, FloatToText(Row.Coefficients[j]));
+      Form->stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j]));
     }
-    Form->b->SetCell(0, 0, FloatToText(Row.Rhs));
+    Form->b->SetCell(0, 0, EntryText(Row.Rhs));
     Click(Form->dopogr);
   }
 
-  // The result in the window agrees with GLPK on the same problem.
-  void ExpectAgreement(const TLinearProgram& Lp, bool Optimal) {
+  // Every number of the tableau grids is the 15-digit rounding of the run's
+  // exact value, and an exact zero shows "0".
+  testing::AssertionResult ShowsTheRun() {
+    const TExactTableau& T = ExactRun.Tableau();
+    const int n = T.VarCount();
+    const int m = T.ConCount();
+    const auto Differs = [&](const QString& Shown, int i, int j) {
+      const QString Expected = ExpectedText(T.Value(i, j));
+      return Shown == Expected ? testing::AssertionSuccess()
+                               : testing::AssertionFailure()
+                                     << "Tab[" << i << "][" << j << "] = " << T.Value(i, j)
+                                     << " shows '" << Shown.toStdString() << "', not '"
+                                     << Expected.toStdString() << "'";
+    };
+    testing::AssertionResult Result = Differs(Form->TableZ->Cell(0, 0), 0, 0);
+    for (int i = 1; Result && i <= m; ++i) {
+      Result = Differs(Form->TableB->Cell(0, i - 1), i, 0);
+    }
+    for (int j = 1; Result && j <= n + m; ++j) {
+      Result = Differs(Form->TableCP->Cell(j - 1, 0), 0, j);
+    }
+    for (int i = 1; Result && i <= m; ++i) {
+      for (int j = 1; Result && j <= n + m; ++j) {
+        Result = Differs(Form->TableGB->Cell(j - 1, i - 1), i, j);
+      }
+    }
+    return Result;
+  }
+
+  // Runs to the end; true at an optimum, false at "no feasible basic solution".
+  // Small runs show the run after every step; large ones after the first.
+  bool Run() {
+    const bool CheckEveryTick = Problem.VarCount <= EveryTickUpTo;
+    int Shown = 0;
+    const bool Optimal = RunToOutcome([&] {
+      if (ExactRun.Steps() > Shown && (CheckEveryTick || Shown == 0)) {
+        EXPECT_TRUE(ShowsTheRun()) << "after step " << ExactRun.Steps();
+      }
+      Shown = ExactRun.Steps();
+    });
+    if (Optimal && ExactRun.Steps() > 0) {
+      EXPECT_TRUE(ShowsTheRun()) << "at the optimum";
+    }
+    return Optimal;
+  }
+
+  // The run holds exactly the problem that was typed, and its result agrees
+  // with GLPK and the exact reference.
+  void ExpectAgreement(const TExactProblem& Lp, bool Optimal) {
     const TLpResult Oracle = SolveWithGlpk(Lp);
     ASSERT_EQ(Optimal, Oracle.Status == TLpStatus::Optimal);
     if (!Optimal) {
       return;
     }
-    const double Z = TextToFloat(Form->Z->text());
-    EXPECT_NEAR(Z, Oracle.Z, 1e-9 * std::max(1.0, std::abs(Oracle.Z)));
-    std::vector<double> X;
-    for (int j = 0; j < Lp.VarCount(); ++j) {
-      X.push_back(TextToFloat(Form->TableBR->Cell(j, 0)));
-      EXPECT_GE(X[j], -1e-9) << "x" << j + 1;
-    }
+    const TExactProblem& Typed = ExactRun.Problem();
+    ASSERT_EQ(Typed.Costs, Lp.Costs);
+    ASSERT_EQ(Typed.Rows.size() + Typed.Added.size(), Lp.Rows.size());
     for (std::size_t i = 0; i < Lp.Rows.size(); ++i) {
-      const TLinearProgram::TRow& Row = Lp.Rows[i];
-      double Activity = 0.0;
-      double Scale = 1.0 + std::abs(Row.Rhs);
-      for (int j = 0; j < Lp.VarCount(); ++j) {
-        Activity += Row.Coefficients[j] * X[j];
-        Scale += std::abs(Row.Coefficients[j] * X[j]);
-      }
-      const double Excess = Row.GreaterEqual ? Row.Rhs - Activity : Activity - Row.Rhs;
-      EXPECT_LE(Excess, 1e-9 * Scale) << "row " << i + 1;
+      const TExactRow& Row =
+          i < Typed.Rows.size() ? Typed.Rows[i] : Typed.Added[i - Typed.Rows.size()];
+      EXPECT_EQ(Row.Coefficients, Lp.Rows[i].Coefficients) << "row " << i + 1;
+      EXPECT_EQ(Row.GreaterEqual, Lp.Rows[i].GreaterEqual) << "row " << i + 1;
+      EXPECT_EQ(Row.Rhs, Lp.Rows[i].Rhs) << "row " << i + 1;
+    }
+    EXPECT_TRUE(ProvesOptimum(ExactRun));
+    const TRational Z = Objective(ExactRun);
+    EXPECT_EQ(Form->Z->text(), ExpectedText(Z));
+    EXPECT_NEAR(NearestDouble(Z), Oracle.Z, 1e-9 * std::max(1.0, std::abs(Oracle.Z)));
+    for (int j = 0; j < Lp.VarCount(); ++j) {
+      const TExactTableau& T = ExactRun.Tableau();
+      const int Row = T.BasicRow(j + 1);
+      EXPECT_EQ(Form->TableBR->Cell(j, 0),
+                Row == 0 ? QStringLiteral("0") : ExpectedText(T.Value(Row, 0)))
+          << "x" << j + 1;
+    }
+    if (Lp.VarCount() <= ReferenceUpTo) {
+      TReferenceSimplex Reference(Typed);
+      ASSERT_EQ(Reference.Solve(TReferenceRule::Bland), TReferenceStatus::Optimal);
+      EXPECT_EQ(Z, Reference.Z());
     }
   }
 
-  void SolveAndCompare(const TLinearProgram& Lp) {
+  void SolveAndCompare(const TExactProblem& Lp) {
     Enter(Lp);
-    ExpectAgreement(Lp, RunToOutcome());
+    ExpectAgreement(Lp, Run());
   }
 };
 
@@ -92,30 +158,45 @@ TEST_F(WindowDifferentialTest, RandomProblemsAgreeWithGlpk) {
   }
 }
 
+TEST_F(WindowDifferentialTest, DegenerateAndFifteenDigitProblemsAgree) {
+  std::mt19937_64 Random(4711);
+  for (int Case = 0; Case < 60; ++Case) {
+    const int n = std::uniform_int_distribution<int>(2, 8)(Random);
+    const int m = n + std::uniform_int_distribution<int>(0, 6)(Random);
+    const bool Degenerate = Case % 2 == 0;
+    SCOPED_TRACE(testing::Message() << n << " x " << m << ", case " << Case
+                                    << (Degenerate ? ", degenerate" : ", 15 digits"));
+    SolveAndCompare(Degenerate ? RandomDegenerateProblem(Random, n, m)
+                               : RandomFeasibleProblem(Random, n, m, TDataKind::FifteenDigit));
+    if (HasFailure()) {
+      return;
+    }
+  }
+}
+
 TEST_F(WindowDifferentialTest, AddedConstraintsAgreeWithGlpkOnTheWholeProblem) {
   std::mt19937_64 Random(7);
   int Added = 0;
   for (int Case = 0; Case < 120; ++Case) {
     const int n = std::uniform_int_distribution<int>(2, Case % 10 == 0 ? 20 : 6)(Random);
     const int m = n + std::uniform_int_distribution<int>(0, 4)(Random);
-    TLinearProgram Lp = RandomFeasibleProblem(Random, n, m);
+    TExactProblem Lp = RandomFeasibleProblem(Random, n, m);
     SCOPED_TRACE(testing::Message() << n << " x " << m << ", case " << Case);
     Enter(Lp);
-    bool Optimal = RunToOutcome();
+    bool Optimal = Run();
     ExpectAgreement(Lp, Optimal);
     const int Rows = std::uniform_int_distribution<int>(1, 3)(Random);
     for (int k = 0; k < Rows && Optimal; ++k) {
-      std::vector<double> X;
-      for (int j = 0; j < n; ++j) {
-        X.push_back(TextToFloat(Form->TableBR->Cell(j, 0)));
-      }
-      const TLinearProgram::TRow Row =
-          RandomLessEqualRow(Random, X, std::bernoulli_distribution(0.8)(Random));
+      const std::vector<TRational> X = BasicSolution(ExactRun);
+      const TExactRow Row =
+          RandomLessEqualRow(Random, std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n),
+                             std::bernoulli_distribution(0.8)(Random));
       AddConstraint(Row);
       ASSERT_TRUE(Problem.DopAdded);
+      EXPECT_TRUE(ShowsTheRun()) << "after the added constraint";
       Lp.Rows.push_back(Row);
       ++Added;
-      Optimal = RunToOutcome();
+      Optimal = Run();
       ExpectAgreement(Lp, Optimal);
     }
     if (HasFailure()) {

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   Save(Form, Folder, QStringLiteral("refused"));
 
   // Minimise x1 + x2 with x1 + 2 x2 >= 4 and 3 x1 + x2 >= 6.
-  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}});
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
   Save(Form, Folder, QStringLiteral("two_rows"));
 
   Form.Step->click();

@@ -1,8 +1,7 @@
-#include "additional/constraint_row.h"
-#include "platform/number_text.h"
+#include "method/exact_run.h"
+#include "method/rational.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
-#include "window/entered_problem.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
 #include "window/pending_constraints.h"
@@ -12,7 +11,6 @@
 #include <QPushButton>
 
 #include <utility>
-#include <vector>
 
 // First press: shows the group in which the constraint "<=" is typed. Second
 // press: appends it as a new row with a slack variable of its own, rewritten in
@@ -33,19 +31,17 @@ void TMainForm::dopogrClick(QObject*) {
     error->setText(TooManyConstraints);
     return;
   }
-  // All texts are converted, and the new state computed on a copy, before
+  // All texts are converted, and the new run computed on a copy, before
   // anything changes: a bad cell or an overflow leaves the press undone.
-  std::vector<double> Coefficients;
+  TExactRow Row;
   for (int Col = 0; Col < n; ++Col) {
-    Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
+    Row.Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
-  const double Rhs = ReadCell(*b, 0, 0, TextToFloat);
-  TProblemState Extended = Problem;
-  AppendConstraintRow(Extended, Coefficients, Rhs);
-  Problem = std::move(Extended);
-  if (Notes.Run) {
-    Notes.Run->Added.push_back(AdditionalRow(*this));
-  }
+  Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
+  TExactRun Extended = ExactRun;
+  Extended.AddConstraint(Row);
+  ExactRun = std::move(Extended);
+  ExactRun.WriteState(Problem);
   TakePendingConstraint(Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.
@@ -57,6 +53,6 @@ void TMainForm::dopogrClick(QObject*) {
   for (TStringGrid* Grid : {TableB, TableGB, TableNB}) {
     Grid->SetRowCount(Grid->RowCount() + 1);
   }
-  // The grids show the state, the new row and column included.
+  // The grids show the run, the new row and column included.
   ShowTableau();
 }

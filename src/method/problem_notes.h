@@ -2,21 +2,14 @@
 
 #include "method/exact_problem.h"
 
-#include <optional>
 #include <vector>
 
 // What the entered problem carries beyond the texts of its cells. Every reset
 // clears it; a typed problem has no integer marks and nothing pending.
 struct TProblemNotes {
-  // The sign each accepted row was typed with, by row (the grids hold a ">="
-  // row negated).
-  std::vector<bool> GreaterEqual;
   // Integer marks of x_1..x_n, as an opened file gives them.
   std::vector<bool> Integer;
   // The constraints that an opened file adds after optima and "Добавить
   // ограничение" has still to offer, in order.
   std::vector<TExactRow> Pending;
-  // The problem the current run started from, with the constraints added
-  // after its optima; empty before a run.
-  std::optional<TExactProblem> Run;
 };

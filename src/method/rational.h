@@ -8,6 +8,18 @@
 // on them, and the doubles of the problem state are their nearest doubles.
 using TRational = mpq_class;
 
+// A value as a numerator over a positive denominator in any terms: how the
+// tableau keeps its values, so that showing one needs no reduction.
+struct TQuotient {
+  mpz_class Numerator;
+  mpz_class Denominator;
+  TRational Reduced() const {
+    TRational Value(Numerator, Denominator);
+    Value.canonicalize();
+    return Value;
+  }
+};
+
 // The exact value of a cell text: a number text as TextToFloat reads it (the
 // locale's separator, an exponent; "0.1" is exactly 1/10), or "p/q" with p and
 // q number texts and q not zero. Any other text raises EConvertError "'%s' is

@@ -1,5 +1,6 @@
 #include "method/rational_text.h"
 
+#include "platform/errors.h"
 #include "platform/number_text.h"
 
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,22 +21,33 @@ constexpr long kPlainHighest = 14;
 
 bool FractionsShown = false;
 
-mpz_class PowerOfTen(unsigned long Exponent) {
-  mpz_class Power;
-  mpz_ui_pow_ui(Power.get_mpz_t(), 10, Exponent);
-  return Power;
+// 10^Exponent, kept once computed: the texts of a tableau need the same few.
+const mpz_class& CachedPowerOfTen(unsigned long Exponent) {
+  static thread_local std::vector<mpz_class> Powers{mpz_class(1)};
+  while (Powers.size() <= Exponent) {
+    Powers.push_back(Powers.back() * 10);
+  }
+  return Powers[Exponent];
 }
 
-// Whether |Value| >= (2 * Mantissa + 1) / 2 * 10^(Exponent - 14): the exact
-// value lies at or above the midpoint after the 15-digit Mantissa.
-bool AtOrAboveMidpoint(const TRational& Value, std::uint64_t Mantissa, int Exponent) {
-  mpz_class Left = abs(Value.get_num()) * 2;
-  mpz_class Right(std::to_string(2 * Mantissa + 1), 10);
-  Right *= Value.get_den();
+void SetUint64(mpz_class& Target, std::uint64_t Value) {
+  mpz_import(Target.get_mpz_t(), 1, -1, sizeof Value, 0, 0, &Value);
+}
+
+// Whether |Numerator / Denominator| >= (2 * Mantissa + 1) / 2 * 10^(Exponent - 14):
+// the exact value lies at or above the midpoint after the 15-digit Mantissa.
+bool AtOrAboveMidpoint(const mpz_class& Numerator, const mpz_class& Denominator,
+                       std::uint64_t Mantissa, int Exponent) {
+  static thread_local mpz_class Left;
+  static thread_local mpz_class Right;
+  mpz_abs(Left.get_mpz_t(), Numerator.get_mpz_t());
+  Left *= 2;
+  SetUint64(Right, 2 * Mantissa + 1);
+  Right *= Denominator;
   if (Exponent <= 14) {
-    Left *= PowerOfTen(static_cast<unsigned long>(14 - Exponent));
+    Left *= CachedPowerOfTen(static_cast<unsigned long>(14 - Exponent));
   } else {
-    Right *= PowerOfTen(static_cast<unsigned long>(Exponent - 14));
+    Right *= CachedPowerOfTen(static_cast<unsigned long>(Exponent - 14));
   }
   return Left >= Right;
 }
@@ -85,23 +98,23 @@ QString ExpansionText(const TRational& Value) {
     return QString();
   }
   const unsigned long Places = std::max(Twos, Fives);
-  const mpz_class Scaled = abs(Value.get_num()) * PowerOfTen(Places) / Value.get_den();
+  const mpz_class Scaled = abs(Value.get_num()) * CachedPowerOfTen(Places) / Value.get_den();
   const std::string Digits = Scaled.get_str(10);
   const long Leading = static_cast<long>(Digits.size()) - 1 - static_cast<long>(Places);
   return AllDigitsText(sgn(Value) < 0, Digits, Leading);
 }
 
-}  // namespace
+// The 15 leading digits of a double and whether rounding them up or down is
+// decided by the double alone, for any value within half an ulp of it.
+struct TNearestDigits {
+  std::uint64_t Mantissa;  // 15 digits
+  int Exponent;            // of the leading one
+  bool Decided;
+  bool Up;
+};
 
-QString DecimalText(const TRational& Value) {
-  return DecimalText(Value, NearestDouble(Value));
-}
-
-QString DecimalText(const TRational& Value, double Nearest) {
-  if (sgn(Value) == 0) {
-    return QStringLiteral("0");
-  }
-  // The 17 significant digits of the nearest double, correctly rounded:
+TNearestDigits NearestDigits(double Nearest) {
+  // The 17 significant digits of the double, correctly rounded:
   // "d.dddddddddddddddde-xx". The first 15 are the candidate, the last two
   // tell how far the double is from the midpoint where rounding turns.
   const double Magnitude = std::fabs(Nearest);
@@ -118,22 +131,97 @@ QString DecimalText(const TRational& Value, double Nearest) {
   if (Scientific[19] == '-') {
     Exponent = -Exponent;
   }
-  std::uint64_t Mantissa = Digits17 / 100;
   const double Tail = static_cast<double>(Digits17 % 100);
-
   // The exact value lies within half an ulp of the double; in units of the
   // 17th digit that is HalfUlp, and the two digits themselves are rounded by
   // half a unit. Only a value that close to the midpoint needs exact arithmetic.
   const double Ulp = std::nextafter(Magnitude, std::numeric_limits<double>::infinity()) - Magnitude;
   const double HalfUlp = Ulp / 2 / Magnitude * static_cast<double>(Digits17);
-  const bool Up = std::fabs(Tail - 50.0) > HalfUlp + 1.0
-                      ? Tail >= 50.0
-                      : AtOrAboveMidpoint(Value, Mantissa, Exponent);
+  return {Digits17 / 100, Exponent, std::fabs(Tail - 50.0) > HalfUlp + 1.0, Tail >= 50.0};
+}
+
+QString RoundedText(bool Negative, std::uint64_t Mantissa, int Exponent, bool Up) {
   if (Up && ++Mantissa == kTenPow15) {
     Mantissa = kTenPow14;
     ++Exponent;
   }
-  return FormatDecimal(sgn(Value) < 0, Mantissa, Exponent);
+  return FormatDecimal(Negative, Mantissa, Exponent);
+}
+
+// The 15-digit text from the exact value alone, for a value too small for
+// any double: its decimal exponent E is found first, then the digits are
+// floor(|Value| * 10^(14 - E)) with the remainder deciding the rounding.
+QString ExactDecimalText(const mpz_class& SignedNumerator, const mpz_class& Denominator) {
+  const mpz_class Numerator = abs(SignedNumerator);
+  // Within one of the true exponent; corrected below.
+  long Exponent = static_cast<long>(mpz_sizeinbase(Numerator.get_mpz_t(), 10)) -
+                  static_cast<long>(mpz_sizeinbase(Denominator.get_mpz_t(), 10));
+  mpz_class Top;
+  mpz_class Bottom;
+  const auto Scale = [&](long Shift) {
+    Top = Numerator;
+    Bottom = Denominator;
+    if (Shift >= 0) {
+      Top *= CachedPowerOfTen(static_cast<unsigned long>(Shift));
+    } else {
+      Bottom *= CachedPowerOfTen(static_cast<unsigned long>(-Shift));
+    }
+  };
+  for (;;) {
+    // |Value| * 10^-Exponent must lie in [1, 10).
+    Scale(-Exponent);
+    if (Top < Bottom) {
+      --Exponent;
+    } else if (Top >= 10 * Bottom) {
+      ++Exponent;
+    } else {
+      break;
+    }
+  }
+  Scale(14 - Exponent);
+  mpz_class Quotient;
+  mpz_class Remainder;
+  mpz_tdiv_qr(Quotient.get_mpz_t(), Remainder.get_mpz_t(), Top.get_mpz_t(), Bottom.get_mpz_t());
+  return RoundedText(sgn(SignedNumerator) < 0, std::stoull(Quotient.get_str(10)),
+                     static_cast<int>(Exponent), 2 * Remainder >= Bottom);
+}
+
+QString DecimalTextOf(const mpz_class& Numerator, const mpz_class& Denominator, double Nearest) {
+  if (sgn(Numerator) == 0) {
+    return QStringLiteral("0");
+  }
+  if (Nearest == 0.0) {
+    // Below the smallest double: only the exact value has digits.
+    return ExactDecimalText(Numerator, Denominator);
+  }
+  const TNearestDigits Digits = NearestDigits(Nearest);
+  const bool Up = Digits.Decided
+                      ? Digits.Up
+                      : AtOrAboveMidpoint(Numerator, Denominator, Digits.Mantissa, Digits.Exponent);
+  return RoundedText(sgn(Numerator) < 0, Digits.Mantissa, Digits.Exponent, Up);
+}
+
+}  // namespace
+
+QString DecimalText(const TRational& Value) {
+  return DecimalText(Value, NearestDouble(Value));
+}
+
+QString DecimalText(const TRational& Value, double Nearest) {
+  return DecimalTextOf(Value.get_num(), Value.get_den(), Nearest);
+}
+
+QString DecimalText(const TQuotient& Value, double Nearest) {
+  return DecimalTextOf(Value.Numerator, Value.Denominator, Nearest);
+}
+
+QString NearestDecimalText(double Nearest) {
+  if (Nearest == 0.0) {
+    return QString();
+  }
+  const TNearestDigits Digits = NearestDigits(Nearest);
+  return Digits.Decided ? RoundedText(Nearest < 0.0, Digits.Mantissa, Digits.Exponent, Digits.Up)
+                        : QString();
 }
 
 QString FractionText(const TRational& Value) {
@@ -161,8 +249,13 @@ QString EntryText(const TRational& Value) {
     return FractionText(Value);
   }
   const QString Decimal = DecimalText(Value);
-  if (TextToRational(Decimal) == Value) {
-    return Decimal;
+  try {
+    if (TextToRational(Decimal) == Value) {
+      return Decimal;
+    }
+  } catch (const EMathError&) {
+    // Next to the largest double the rounded text lies beyond it; the
+    // digits below are exact and within the range.
   }
   const QString Expansion = ExpansionText(Value);
   return Expansion.isEmpty() ? FractionText(Value) : Expansion;

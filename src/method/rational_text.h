@@ -14,6 +14,12 @@ QString DecimalText(const TRational& Value);
 // The same when the nearest double is known already (it must be
 // NearestDouble(Value)); most values then need no exact arithmetic at all.
 QString DecimalText(const TRational& Value, double Nearest);
+// The same for a value in any terms.
+QString DecimalText(const TQuotient& Value, double Nearest);
+// The number text of the value whose nearest double is Nearest, when that
+// double alone decides the 15 digits; empty when the exact value is needed
+// (it lies close to a midpoint of the 15 digits, or its double is 0).
+QString NearestDecimalText(double Nearest);
 
 // The exact value as "7" or "-5/3": lowest terms, the minus in front.
 QString FractionText(const TRational& Value);
@@ -25,6 +31,17 @@ void SetFractionsView(bool Fractions);
 // What a cell, a label or a report shows for the value in the current view.
 QString ShownText(const TRational& Value);
 QString ShownText(const TRational& Value, double Nearest);
+// The same for a value given by its nearest double, with Exact() giving the
+// exact value as a TQuotient only when the text needs it: a tableau of
+// thousands of cells is shown with hardly any exact arithmetic.
+template <typename TExactValue>
+QString ShownText(double Nearest, const TExactValue& Exact) {
+  if (FractionsView()) {
+    return FractionText(Exact().Reduced());
+  }
+  const QString Text = NearestDecimalText(Nearest);
+  return Text.isEmpty() ? DecimalText(Exact(), Nearest) : Text;
+}
 
 // What the program writes back into an entry cell (a negated ">=" row, a
 // blank made "0"): a text that reads back as exactly the value. The fraction

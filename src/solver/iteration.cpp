@@ -1,10 +1,8 @@
 #include "solver/iteration.h"
 
+#include "method/exact_run.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "solver/full_tableau_step.h"
-#include "solver/pivot_row.h"
-#include "solver/revised_pivot.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
@@ -17,12 +15,35 @@ namespace {
 
 const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
 
+// The frame both kinds of step share: the timer off in step mode, then the
+// planned pivot and the state's doubles, or the report that no feasible
+// solution exists and the reset.
+bool TakeStep(const TStepRecord& Record) {
+  if (Record.Outcome == TStepOutcome::Optimal) {
+    return false;
+  }
+  if (Problem.StepMode == 1) {
+    MainForm->Timer->stop();
+  }
+  if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
+    // No tick may run while the box is open.
+    MainForm->Timer->stop();
+    ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
+    ResetProblem();
+    return false;
+  }
+  ExactRun.CarryOut(Record);
+  ExactRun.WriteState(Problem);
+  return true;
+}
+
 }  // namespace
 
 void TMainForm::TimerTimer(QObject*) {
   try {
     ShowBasicSolution();
-    if (IsOptimal(Problem)) {
+    const TStepRecord Record = ExactRun.PlanStep();
+    if (Record.Outcome == TStepOutcome::Optimal) {
       next->setEnabled(false);
       error->setText(QStringLiteral("Решение найдено! Спасибо за внимание!"));
       Timer->stop();
@@ -30,38 +51,22 @@ void TMainForm::TimerTimer(QObject*) {
       OfferPendingConstraint(*this, Notes);
       return;
     }
-    const bool Pivoted = Problem.DopAdded ? FullTableauStep() : RevisedStep();
-    if (Pivoted) {
+    if (TakeStep(Record)) {
       ShowTableau();
     }
   } catch (const EProgramError&) {
-    // The tableau may be half updated: end the run before the error box shows,
-    // so the box comes once and no later tick works on it.
+    // The run cannot go on from a step that failed: end it before the error
+    // box shows, so the box comes once and no later tick works on it.
     Timer->stop();
     next->setEnabled(false);
     throw;
   }
 }
 
-bool DualStep(const std::function<int(int Row)>& ChooseEntering,
-              const std::function<void(int Row, int Entering)>& Pivot) {
-  const int r = PivotRow(Problem);
-  if (Problem.StepMode == 1) {
-    MainForm->Timer->stop();
-  }
-  const int Entering = ChooseEntering(r);
-  if (Entering == 0) {
-    // No tick may run while the box is open.
-    MainForm->Timer->stop();
-    ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
-    ResetProblem();
-    return false;
-  }
-  Pivot(r, Entering);
-  return true;
+bool RevisedStep() {
+  return TakeStep(ExactRun.PlanStep());
 }
 
-bool RevisedStep() {
-  return DualStep([](int r) { return RevisedEnteringVariable(Problem, r); },
-                  [](int r, int Entering) { RevisedPivot(Problem, r, Entering); });
+bool FullTableauStep() {
+  return TakeStep(ExactRun.PlanStep());
 }

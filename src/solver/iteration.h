@@ -1,12 +1,9 @@
 #pragma once
 
-#include <functional>
-
-// One revised dual simplex step on the shared state; true when it pivoted,
-// false when no variable could enter (reported and reset).
+// One dual simplex step of the run: the revised step while no constraint has
+// been added, the full-tableau step after. The run knows which kind its next
+// step is, so both names take the same step; each returns true when it
+// pivoted and false when no variable could enter (reported, then the problem
+// is reset) or the basis is optimal already.
 bool RevisedStep();
-
-// The frame both kinds of step share: pivot row, the timer in step mode, the
-// entering choice (0: none, which is reported and resets the problem), the pivot.
-bool DualStep(const std::function<int(int Row)>& ChooseEntering,
-              const std::function<void(int Row, int Entering)>& Pivot);
+bool FullTableauStep();

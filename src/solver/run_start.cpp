@@ -1,14 +1,17 @@
 #include "solver/run_start.h"
 
+#include "method/exact_run.h"
+#include "method/rational.h"
 #include "platform/number_text.h"
 #include "window/dialog.h"
-#include "window/entered_problem.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -34,58 +37,70 @@ void SwitchToRunning() {
   F.Timer->start();
 }
 
-double CellValue(const TStringGrid& Grid, int Col, int Row) {
-  return ReadCell(Grid, Col, Row, TextToFloat);
+TRational CellValue(const TStringGrid& Grid, int Col, int Row) {
+  return ReadCell(Grid, Col, Row, TextToRational);
 }
 
-// Loads the entered problem from the grids into the state; a zero right-hand
-// side or a negative cost is reported in the label.
+// Reads the entered problem from the grids, exactly, in the order the checks
+// run, and starts the exact run on it; a zero right-hand side or a negative
+// cost is reported in the label. The grids hold every row in "<=" form; a
+// row typed with ">=" is negated back, so the run keeps the rows as typed.
 void LoadEnteredProblem() {
   TMainForm& F = *MainForm;
-  TProblemState& S = Problem;
-  const int n = S.VarCount;
-  const int m = S.ConCount;
+  const int n = Problem.VarCount;
+  const int m = Problem.ConCount;
   F.error->clear();
   for (int Row = 0; Row < m; ++Row) {
     FillBlanks(*F.TableGB, Row, n + m);
   }
-  S.Tab[0][0] = CellValue(*F.TableZ, 0, 0);
+  TExactProblem Entered;
+  Entered.Costs.resize(n);
+  Entered.Rows.resize(m);
   for (int i = 1; i <= m; ++i) {
-    const double Value = CellValue(*F.TableB, 0, i - 1);
-    if (Value == 0.0) {
+    Entered.Rows[i - 1].GreaterEqual = Problem.GreaterEqual[i];
+  }
+  const auto AsTyped = [&](int i, const TRational& Stored) {
+    return Problem.GreaterEqual[i] ? TRational(-Stored) : Stored;
+  };
+  // -Z, the slack block and the variable numbers are the program's own
+  // cells (-Z = 0 and the slack basis); they are read as the start always
+  // read them, so that a cell that is no number still stops the start.
+  CellValue(*F.TableZ, 0, 0);
+  for (int i = 1; i <= m; ++i) {
+    const TRational Value = CellValue(*F.TableB, 0, i - 1);
+    if (Value == 0) {
       F.error->setText(QStringLiteral("Столбец B содержит нулевые значения!!!"));
       break;
     }
-    S.Tab[i][0] = Value;
+    Entered.Rows[i - 1].Rhs = AsTyped(i, Value);
   }
   for (int j = 1; j <= n + m; ++j) {
-    const double Value = CellValue(*F.TableCP, j - 1, 0);
-    if (Value < 0.0) {
+    const TRational Value = CellValue(*F.TableCP, j - 1, 0);
+    if (Value < 0) {
       F.error->setText(QStringLiteral("Строка CP содержит отрицательные значения!!!"));
       break;
     }
-    S.Tab[0][j] = Value;
+    if (j <= n) {
+      Entered.Costs[j - 1] = Value;
+    }
   }
   for (int i = 1; i <= m; ++i) {
+    std::vector<TRational>& Coefficients = Entered.Rows[i - 1].Coefficients;
     for (int j = 1; j <= n + m; ++j) {
-      S.Tab[i][j] = CellValue(*F.TableGB, j - 1, i - 1);
+      const TRational Value = CellValue(*F.TableGB, j - 1, i - 1);
+      if (j <= n) {
+        Coefficients.push_back(AsTyped(i, Value));
+      }
     }
-  }
-  // The structural coefficients come from the same cells just read into Tab.
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      S.Orig[i][j] = S.Tab[i][j];
-    }
-  }
-  for (int j = 1; j <= n; ++j) {
-    S.Orig[0][j] = CellValue(*F.TableCP, j - 1, 0);
   }
   for (int k = 1; k <= n; ++k) {
-    S.NF[k] = TextToInt(F.TableNF->Cell(0, k - 1));
+    TextToInt(F.TableNF->Cell(0, k - 1));
   }
   for (int i = 1; i <= m; ++i) {
-    S.NB[i] = TextToInt(F.TableNB->Cell(0, i - 1));
+    TextToInt(F.TableNB->Cell(0, i - 1));
   }
+  ExactRun.Load(Entered);
+  ExactRun.WriteState(Problem);
 }
 
 }  // namespace
@@ -106,9 +121,10 @@ void StartSolving() {
   if (!Problem.DopAdded) {
     LoadEnteredProblem();
     if (!MainForm->error->text().isEmpty()) {
+      // No run began: what is saved or shown now is the problem of the grids.
+      ExactRun.Clear();
       return;
     }
-    Notes.Run = EnteredProblem(*MainForm, Notes);
   }
   SwitchToRunning();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Z and the basic solution of the current state into the label Z and TableBR.
+// Z and the basic solution of the run into the label Z and TableBR.
 void ShowBasicSolution();
 
-// The whole tableau, NF and NB into the grids.
+// The whole tableau of the run, NF and NB into the grids.
 void ShowTableau();

@@ -6,8 +6,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
-
-#include <vector>
+#include <QStringList>
 
 namespace {
 
@@ -53,12 +52,15 @@ void TMainForm::AddClick(QObject*) {
   }
   // Every text the row needs is converted before anything changes, so a bad
   // cell leaves the grids as they were and the user can correct it and press again.
+  // A ">=" row is written negated, in texts that read back as exactly the
+  // negated values.
   const bool Negate = !Small->isChecked();
-  std::vector<TRational> Coefficients;
+  QStringList Negated;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      Coefficients.push_back(CoefficientExact(*TableGB, Col, m));
+      Negated << EntryText(-CoefficientValue(*TableGB, Col, m));
     }
+    Negated << EntryText(-Rhs);
   }
 
   ClearLimitRefusal(error);
@@ -67,9 +69,9 @@ void TMainForm::AddClick(QObject*) {
   TableGB->SetRowCount(m + 2);
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      TableGB->SetCell(Col, m, EntryText(-Coefficients[Col]));
+      TableGB->SetCell(Col, m, Negated[Col]);
     }
-    TableB->SetCell(0, m, EntryText(-Rhs));
+    TableB->SetCell(0, m, Negated[n]);
   }
   TableGB->SetCell(n + m, m, QStringLiteral("1"));
   if (FirstRow) {
@@ -86,8 +88,7 @@ void TMainForm::AddClick(QObject*) {
     TableCP->SetCell(n + m, 0, ZeroText);
   }
   TableNB->SetCell(0, m, FloatToText(n + m + 1));
+  Problem.GreaterEqual[m + 1] = Negate;
   Problem.ConCount = m + 1;
-  Notes.GreaterEqual.resize(m);
-  Notes.GreaterEqual.push_back(Negate);
   ShowProblemShape();
 }

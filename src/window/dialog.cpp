@@ -23,6 +23,7 @@
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
 TProblemNotes Notes;
+TExactRun ExactRun;
 
 namespace {
 
@@ -313,6 +314,7 @@ void ResetProblem() {
   Problem.ConCount = 0;
   Problem.DopAdded = false;
   Notes = TProblemNotes{};
+  ExactRun.Clear();
   // A run must not go on ticking over the emptied problem.
   F.Timer->stop();
   F.Step->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "method/problem_notes.h"
+#include "method/exact_run.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
@@ -151,6 +152,9 @@ class TMainForm : public QWidget {
 extern TMainForm* MainForm;
 extern TProblemState Problem;
 extern TProblemNotes Notes;
+// The one run of the method: it decides every step, and Problem holds the
+// nearest doubles of its values.
+extern TExactRun ExactRun;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

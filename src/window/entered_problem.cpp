@@ -9,7 +9,7 @@ namespace {
 // The cell read exactly; What names the cell in the refusal.
 TRational CellValue(const TStringGrid& Grid, int Col, int Row, const QString& What) {
   try {
-    return CoefficientExact(Grid, Col, Row);
+    return CoefficientValue(Grid, Col, Row);
   } catch (const EMathError&) {
     throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — слишком большое число")
                             .arg(What, Grid.Cell(Col, Row)));
@@ -21,7 +21,7 @@ TRational CellValue(const TStringGrid& Grid, int Col, int Row, const QString& Wh
 
 }  // namespace
 
-TExactProblem EnteredProblem(const TMainForm& Form, const TProblemNotes& Notes) {
+TExactProblem EnteredProblem(const TMainForm& Form) {
   const int n = Problem.VarCount;
   const int m = Problem.ConCount;
   TExactProblem Entered;
@@ -31,7 +31,7 @@ TExactProblem EnteredProblem(const TMainForm& Form, const TProblemNotes& Notes) 
   }
   for (int r = 0; r < m; ++r) {
     TExactRow Row;
-    Row.GreaterEqual = r < static_cast<int>(Notes.GreaterEqual.size()) && Notes.GreaterEqual[r];
+    Row.GreaterEqual = Problem.GreaterEqual[r + 1];
     const int Sign = Row.GreaterEqual ? -1 : 1;
     for (int j = 0; j < n; ++j) {
       Row.Coefficients.push_back(
@@ -44,13 +44,4 @@ TExactProblem EnteredProblem(const TMainForm& Form, const TProblemNotes& Notes) 
     Entered.Rows.push_back(std::move(Row));
   }
   return Entered;
-}
-
-TExactRow AdditionalRow(const TMainForm& Form) {
-  TExactRow Row;
-  for (int j = 0; j < Problem.VarCount; ++j) {
-    Row.Coefficients.push_back(CoefficientExact(*Form.stringDop, j, 0));
-  }
-  Row.Rhs = CoefficientExact(*Form.b, 0, 0);
-  return Row;
 }

@@ -21,11 +21,7 @@ void FillBlanks(TStringGrid& Grid, int Row, int Columns) {
   }
 }
 
-double CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
-  return Grid.Cell(Col, Row).isEmpty() ? 0.0 : ReadCell(Grid, Col, Row, TextToFloat);
-}
-
-TRational CoefficientExact(const TStringGrid& Grid, int Col, int Row) {
+TRational CoefficientValue(const TStringGrid& Grid, int Col, int Row) {
   const QString Text = Grid.Cell(Col, Row);
   return Text.isEmpty() ? TRational(0) : ReadCell(Grid, Col, Row, TextToRational);
 }

@@ -21,8 +21,8 @@ void ClearLimitRefusal(QLabel* Label);
 // Writes "0" into every empty cell of columns 0..Columns-1 of the row.
 void FillBlanks(TStringGrid& Grid, int Row, int Columns);
 
-// A coefficient cell read as a number, an empty one counting as 0.
-double CoefficientValue(const TStringGrid& Grid, int Col, int Row);
+// A coefficient cell read as its exact value, an empty one counting as 0.
+TRational CoefficientValue(const TStringGrid& Grid, int Col, int Row);
 
 // Converts the cell's text with Convert. A text that does not convert, or
 // stands for a number beyond the doubles, raises its error as before, once the
@@ -40,5 +40,3 @@ auto ReadCell(const TStringGrid& Grid, int Col, int Row, TConvert Convert)
     throw;
   }
 }
-// The same, exactly.
-TRational CoefficientExact(const TStringGrid& Grid, int Col, int Row);

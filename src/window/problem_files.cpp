@@ -39,8 +39,8 @@ void SaveProblemFile(const QString& Path) {
 }
 
 TExactProblem ProblemToSave() {
-  // The one source of the problem of a run.
-  TExactProblem Saved = Notes.Run ? *Notes.Run : EnteredProblem(*MainForm, Notes);
+  // A run holds its problem, the added constraints included; before one the grids do.
+  TExactProblem Saved = ExactRun.VarCount() > 0 ? ExactRun.Problem() : EnteredProblem(*MainForm);
   Saved.Added.insert(Saved.Added.end(), Notes.Pending.begin(), Notes.Pending.end());
   return Saved;
 }

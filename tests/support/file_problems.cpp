@@ -132,23 +132,6 @@ TExactProblem RandomExactProblem(std::mt19937_64& Random, int n, int m, int Adde
   return Problem;
 }
 
-TExactProblem ExactProblem(const TLinearProgram& Lp) {
-  TExactProblem Problem;
-  for (double c : Lp.Costs) {
-    Problem.Costs.push_back(ShortestDecimal(c));
-  }
-  for (const TLinearProgram::TRow& Row : Lp.Rows) {
-    TExactRow Exact;
-    for (double a : Row.Coefficients) {
-      Exact.Coefficients.push_back(ShortestDecimal(a));
-    }
-    Exact.GreaterEqual = Row.GreaterEqual;
-    Exact.Rhs = ShortestDecimal(Row.Rhs);
-    Problem.Rows.push_back(std::move(Exact));
-  }
-  return Problem;
-}
-
 void ExpectSameProblem(const TExactProblem& Actual, const TExactProblem& Expected) {
   ASSERT_EQ(Actual.VarCount(), Expected.VarCount());
   for (int j = 0; j < Expected.VarCount(); ++j) {
@@ -264,8 +247,8 @@ QStringList WindowState(const TMainForm& Form) {
     State << Button->text() + QStringLiteral(": ") + (Button->isEnabled() ? "on" : "off");
   }
   QString Signs;
-  for (const bool GreaterEqual : Notes.GreaterEqual) {
-    Signs += GreaterEqual ? QStringLiteral(">=") : QStringLiteral("<=");
+  for (int i = 1; i <= Problem.ConCount; ++i) {
+    Signs += Problem.GreaterEqual[i] ? QStringLiteral(">=") : QStringLiteral("<=");
   }
   State << QStringLiteral("signs: ") + Signs;
   QString Integer;
@@ -275,6 +258,6 @@ QStringList WindowState(const TMainForm& Form) {
   State << QStringLiteral("integer: ") + Integer
         << QStringLiteral("pending: %1, run: %2")
                .arg(Notes.Pending.size())
-               .arg(Notes.Run.has_value());
+               .arg(ExactRun.VarCount());
   return State;
 }

@@ -27,8 +27,6 @@ TRational RandomExactValue(std::mt19937_64& Random);
 // RandomExactValue.
 TExactProblem RandomExactProblem(std::mt19937_64& Random, int n, int m, int Added);
 
-// The same problem, exactly, from the doubles of a test problem (two decimals).
-TExactProblem ExactProblem(const TLinearProgram& Lp);
 
 // Fails the test at the first difference, naming it.
 void ExpectSameProblem(const TExactProblem& Actual, const TExactProblem& Expected);

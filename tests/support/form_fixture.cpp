@@ -95,12 +95,15 @@ void FormTest::FireTick() {
   RunHandler([] { MainForm->TimerTimer(MainForm->Timer); });
 }
 
-int FormTest::RunToEnd(int MaxTicks) {
+int FormTest::RunToEnd(int MaxTicks, const std::function<void()>& AfterTick) {
   int Ticks = 0;
   while (Ticks < MaxTicks) {
     if (Form->Timer->isActive()) {
       FireTick();
       ++Ticks;
+      if (AfterTick) {
+        AfterTick();
+      }
     } else if (Form->next->isEnabled()) {
       Click(Form->next);
     } else {
@@ -110,9 +113,9 @@ int FormTest::RunToEnd(int MaxTicks) {
   return Ticks;
 }
 
-bool FormTest::RunToOutcome() {
+bool FormTest::RunToOutcome(const std::function<void()>& AfterTick) {
   Click(Form->Step);
-  RunToEnd();
+  RunToEnd(10000, AfterTick);
   const std::vector<RecordedBox> Boxes = TakeBoxes();
   if (!Boxes.empty()) {
     EXPECT_EQ(Boxes.size(), 1u);

@@ -41,10 +41,11 @@ class FormTest : public testing::Test {
   // One tick, as the event loop delivers it (inside the error boundary).
   static void FireTick();
   // Drives a started run to its end: ticks, "Далее" in step mode. Returns the ticks fired.
-  int RunToEnd(int MaxTicks = 10000);
+  int RunToEnd(int MaxTicks = 10000, const std::function<void()>& AfterTick = {});
   // Presses "Пошаговый режим" and runs to the end: true at the optimum, false
-  // when the one box says that no feasible basic solution exists.
-  bool RunToOutcome();
+  // when the one box says that no feasible basic solution exists. AfterTick,
+  // when set, sees the window after every tick.
+  bool RunToOutcome(const std::function<void()>& AfterTick = {});
 
   TMainForm* Form = nullptr;
 

@@ -1,28 +1,27 @@
 #pragma once
 
+#include "method/exact_problem.h"
+
 #include <vector>
 
-// A problem as the user enters it: minimise Costs . x subject to the rows, x >= 0.
-struct TLinearProgram {
-  struct TRow {
-    std::vector<double> Coefficients;
-    bool GreaterEqual = false;
-    double Rhs = 0.0;
-  };
-  std::vector<double> Costs;
-  std::vector<TRow> Rows;
-
-  int VarCount() const { return static_cast<int>(Costs.size()); }
-  int ConCount() const { return static_cast<int>(Rows.size()); }
-};
+// GLPK on a problem as the user enters it: minimise Costs . x subject to the
+// rows and the added constraints, x >= 0. GLPK works on doubles, so it gets
+// the nearest double of every value.
 
 enum class TLpStatus { Optimal, Infeasible };
 
 struct TLpResult {
   TLpStatus Status;
-  double Z;  // the optimum; 0 when infeasible
+  double Z;               // the optimum; 0 when infeasible
+  std::vector<double> X;  // x_1..x_n at the optimum (element 0 unused)
 };
 
-// Solves the problem with GLPK's simplex method, messages off. Any outcome but
-// an optimum or proven infeasibility throws std::runtime_error.
-TLpResult SolveWithGlpk(const TLinearProgram& Problem);
+// GLPK's simplex method, messages off. Any outcome but an optimum or proven
+// infeasibility throws std::runtime_error.
+TLpResult SolveWithGlpk(const TExactProblem& Problem);
+
+// GLPK's exact simplex method (rational arithmetic on the doubles it was
+// given), exact for problems whose data are integers. Its results come back
+// as doubles: X truncated from the exact values, and Z summed from them in
+// double arithmetic.
+TLpResult SolveExactlyWithGlpk(const TExactProblem& Problem);

@@ -1,6 +1,6 @@
 #include "support/problem_entry.h"
 
-#include "platform/number_text.h"
+#include "method/rational_text.h"
 #include "window/dialog.h"
 
 #include <QPushButton>
@@ -8,22 +8,22 @@
 
 #include <random>
 
-void EnterProblem(TMainForm& Form, const TLinearProgram& Lp) {
-  for (const TLinearProgram::TRow& Row : Lp.Rows) {
+void EnterProblem(TMainForm& Form, const TExactProblem& Entered) {
+  for (const TExactRow& Row : Entered.Rows) {
     const int r = Problem.ConCount;
-    for (int j = 0; j < Lp.VarCount(); ++j) {
-      Form.TableGB->SetCell(j, r, FloatToText(Row.Coefficients[j]));
+    for (int j = 0; j < Entered.VarCount(); ++j) {
+      Form.TableGB->SetCell(j, r, EntryText(Row.Coefficients[j]));
     }
-    Form.TableB->SetCell(0, r, FloatToText(Row.Rhs));
+    Form.TableB->SetCell(0, r, EntryText(Row.Rhs));
     (Row.GreaterEqual ? Form.Big : Form.Small)->click();
     Form.Add->click();
   }
-  for (int j = 0; j < Lp.VarCount(); ++j) {
-    Form.TableCP->SetCell(j, 0, FloatToText(Lp.Costs[j]));
+  for (int j = 0; j < Entered.VarCount(); ++j) {
+    Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j]));
   }
 }
 
-TLinearProgram LargestProblem(unsigned Seed) {
+TExactProblem LargestProblem(unsigned Seed, TDataKind Kind) {
   std::mt19937_64 Random(Seed);
-  return RandomFeasibleProblem(Random, MaxVariables, MaxConstraints);
+  return RandomFeasibleProblem(Random, MaxVariables, MaxConstraints, Kind);
 }

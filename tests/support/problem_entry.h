@@ -5,8 +5,9 @@
 class TMainForm;
 
 // Puts the problem into the window as a user would: each row typed into the
-// entry row, its sign chosen and "Добавить" clicked, then the costs typed.
-void EnterProblem(TMainForm& Form, const TLinearProgram& Lp);
+// entry row (texts that read back as the exact values), its sign chosen and
+// "Добавить" clicked, then the costs typed.
+void EnterProblem(TMainForm& Form, const TExactProblem& Problem);
 
 // A feasible problem of the largest size the window takes, 50 x 50.
-TLinearProgram LargestProblem(unsigned Seed);
+TExactProblem LargestProblem(unsigned Seed, TDataKind Kind = TDataKind::TwoDecimal);

@@ -1,88 +1,127 @@
 #include "support/random_problems.h"
 
-#include "solver/full_tableau_pivot.h"
-#include "solver/pivot_row.h"
-#include "solver/revised_pivot.h"
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-// Rows are generated in exact integer hundredths, so that a point meets a row
-// exactly and a contradiction is exact, and converted to doubles at the end.
-using TCents = long long;
+// Rows are generated in exact integer units (hundredths, ones or 1E-14), so
+// that a point meets a row exactly and a contradiction is exact.
+using TUnits = std::int64_t;
 
 struct TIntegerRow {
-  std::vector<TCents> Coefficients;
+  std::vector<TUnits> Coefficients;
   bool GreaterEqual = false;
-  TCents Rhs = 0;
+  TUnits Rhs = 0;
 };
 
 bool Chance(std::mt19937_64& Random, double Probability) {
   return std::bernoulli_distribution(Probability)(Random);
 }
 
-TCents Uniform(std::mt19937_64& Random, TCents Low, TCents High) {
-  return std::uniform_int_distribution<TCents>(Low, High)(Random);
+TUnits Uniform(std::mt19937_64& Random, TUnits Low, TUnits High) {
+  return std::uniform_int_distribution<TUnits>(Low, High)(Random);
 }
 
-// An integer or a two-decimal value, zero now and then.
-TCents RandomCoefficient(std::mt19937_64& Random) {
+constexpr TUnits TenPow12 = 1000000000000;
+constexpr TUnits TenPow14 = 100 * TenPow12;
+
+TUnits UnitsPerOne(TDataKind Kind) {
+  switch (Kind) {
+    case TDataKind::TwoDecimal:
+      return 100;
+    case TDataKind::Integer:
+      return 1;
+    case TDataKind::FifteenDigit:
+      return TenPow14;
+  }
+  return 1;
+}
+
+// A positive magnitude: an integer 1..9, a two-decimal value 0.01..9.99, or
+// 15 digits from 1 to 10.
+TUnits PositiveValue(std::mt19937_64& Random, TDataKind Kind) {
+  switch (Kind) {
+    case TDataKind::TwoDecimal:
+      return Chance(Random, 0.5) ? 100 * Uniform(Random, 1, 9) : Uniform(Random, 1, 999);
+    case TDataKind::Integer:
+      return Uniform(Random, 1, 9);
+    case TDataKind::FifteenDigit:
+      return Uniform(Random, TenPow14, 10 * TenPow14 - 1);
+  }
+  return 1;
+}
+
+TUnits RandomCoefficient(std::mt19937_64& Random, TDataKind Kind) {
   if (Chance(Random, 0.15)) {
     return 0;
   }
-  return Chance(Random, 0.5) ? 100 * Uniform(Random, -9, 9) : Uniform(Random, -999, 999);
+  const TUnits Magnitude = PositiveValue(Random, Kind);
+  return Chance(Random, 0.5) ? Magnitude : -Magnitude;
 }
 
-TCents RandomCost(std::mt19937_64& Random) {
-  if (Chance(Random, 0.1)) {
-    return 0;
+TUnits RandomCost(std::mt19937_64& Random, TDataKind Kind) {
+  return Chance(Random, 0.1) ? 0 : PositiveValue(Random, Kind);
+}
+
+// A right-hand side of 15 significant digits at most, rounded away from the
+// point's activity so that the point still meets the row.
+TUnits RoundedRhs(TUnits Rhs, bool Down) {
+  TUnits Unit = 1;
+  while (std::llabs(Rhs) / Unit >= 1000000000000000) {
+    Unit *= 10;
   }
-  return Chance(Random, 0.5) ? 100 * Uniform(Random, 1, 9) : Uniform(Random, 1, 999);
+  const TUnits Floor = (Rhs >= 0 ? Rhs / Unit : -((-Rhs + Unit - 1) / Unit)) * Unit;
+  return Down || Floor == Rhs ? Floor : Floor + Unit;
 }
 
-double FromCents(TCents Value) {
-  return static_cast<double>(Value) / 100.0;
-}
-
-std::vector<TIntegerRow> FeasibleRows(std::mt19937_64& Random, int n, int m) {
-  std::vector<TCents> Point(n);
-  for (TCents& x : Point) {
+std::vector<TIntegerRow> FeasibleRows(std::mt19937_64& Random, int n, int m, TDataKind Kind) {
+  std::vector<TUnits> Point(n);
+  for (TUnits& x : Point) {
     x = Chance(Random, 0.3) ? 0 : Uniform(Random, 1, 9);
   }
+  const TUnits SlackUnit = Kind == TDataKind::FifteenDigit ? TenPow12 : 1;
+  const TUnits MaxSlack = Kind == TDataKind::Integer ? 5 : 500;
   std::vector<TIntegerRow> Rows(m);
   for (TIntegerRow& Row : Rows) {
-    TCents Activity = 0;
+    TUnits Activity = 0;
     for (int j = 0; j < n; ++j) {
-      Row.Coefficients.push_back(RandomCoefficient(Random));
+      Row.Coefficients.push_back(RandomCoefficient(Random, Kind));
       Activity += Row.Coefficients[j] * Point[j];
     }
     Row.GreaterEqual = Chance(Random, 0.6);
-    const TCents Slack = Chance(Random, 0.3) ? 0 : Uniform(Random, 1, 500);
-    const TCents Direction = Row.GreaterEqual ? -1 : 1;
-    Row.Rhs = Activity + Direction * Slack;
+    const TUnits Slack = Chance(Random, 0.3) ? 0 : SlackUnit * Uniform(Random, 1, MaxSlack);
+    const TUnits Direction = Row.GreaterEqual ? -1 : 1;
+    Row.Rhs = RoundedRhs(Activity + Direction * Slack, Row.GreaterEqual);
     if (Row.Rhs == 0) {
-      Row.Rhs = Direction * Uniform(Random, 1, 500);
+      Row.Rhs = Direction * SlackUnit * Uniform(Random, 1, MaxSlack);
     }
   }
   return Rows;
 }
 
-TLinearProgram ToProblem(std::mt19937_64& Random, int n, const std::vector<TIntegerRow>& Rows) {
-  TLinearProgram Problem;
+TRational FromUnits(TUnits Value, TDataKind Kind) {
+  TRational Result(mpz_class(std::to_string(Value)), mpz_class(std::to_string(UnitsPerOne(Kind))));
+  Result.canonicalize();
+  return Result;
+}
+
+TExactProblem ToProblem(std::mt19937_64& Random, int n, const std::vector<TIntegerRow>& Rows,
+                        TDataKind Kind) {
+  TExactProblem Problem;
   for (int j = 0; j < n; ++j) {
-    Problem.Costs.push_back(FromCents(RandomCost(Random)));
+    Problem.Costs.push_back(FromUnits(RandomCost(Random, Kind), Kind));
   }
   for (const TIntegerRow& Row : Rows) {
-    TLinearProgram::TRow Converted;
-    for (TCents a : Row.Coefficients) {
-      Converted.Coefficients.push_back(FromCents(a));
+    TExactRow Converted;
+    for (TUnits a : Row.Coefficients) {
+      Converted.Coefficients.push_back(FromUnits(a, Kind));
     }
     Converted.GreaterEqual = Row.GreaterEqual;
-    Converted.Rhs = FromCents(Row.Rhs);
+    Converted.Rhs = FromUnits(Row.Rhs, Kind);
     Problem.Rows.push_back(std::move(Converted));
   }
   return Problem;
@@ -90,21 +129,22 @@ TLinearProgram ToProblem(std::mt19937_64& Random, int n, const std::vector<TInte
 
 }  // namespace
 
-TLinearProgram RandomFeasibleProblem(std::mt19937_64& Random, int n, int m) {
-  return ToProblem(Random, n, FeasibleRows(Random, n, m));
+TExactProblem RandomFeasibleProblem(std::mt19937_64& Random, int n, int m, TDataKind Kind) {
+  return ToProblem(Random, n, FeasibleRows(Random, n, m, Kind), Kind);
 }
 
-TLinearProgram RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m) {
-  std::vector<TIntegerRow> Rows = FeasibleRows(Random, n, m - 1);
+TExactProblem RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m, TDataKind Kind) {
+  std::vector<TIntegerRow> Rows = FeasibleRows(Random, n, m - 1, Kind);
   // In "<=" form g . x <= h, with y >= 0 over the rows: the new row is
   // (P - sum y g) . x <= -(sum y h) - q with P >= 0 and q > 0. Adding y times
   // the rows to it gives P . x <= -q, which no x >= 0 meets.
-  std::vector<TCents> Combination(n, 0);
-  TCents CombinedRhs = 0;
+  const TUnits One = UnitsPerOne(Kind);
+  std::vector<TUnits> Combination(n, 0);
+  TUnits CombinedRhs = 0;
   const int Count = static_cast<int>(Uniform(Random, 1, std::min(3, m - 1)));
   for (int c = 0; c < Count; ++c) {
     const TIntegerRow& Row = Rows[Uniform(Random, 0, m - 2)];
-    const TCents y = Uniform(Random, 1, 2) * (Row.GreaterEqual ? -1 : 1);
+    const TUnits y = Uniform(Random, 1, 2) * (Row.GreaterEqual ? -1 : 1);
     for (int j = 0; j < n; ++j) {
       Combination[j] += y * Row.Coefficients[j];
     }
@@ -112,114 +152,157 @@ TLinearProgram RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m) {
   }
   TIntegerRow Contradiction;
   for (int j = 0; j < n; ++j) {
-    const TCents Excess = Chance(Random, 0.3) ? Uniform(Random, 0, 300) : 0;
+    const TUnits Excess = Chance(Random, 0.3) ? Uniform(Random, 0, 3 * One) : 0;
     Contradiction.Coefficients.push_back(Excess - Combination[j]);
   }
-  Contradiction.Rhs = -CombinedRhs - Uniform(Random, 1, 300);
+  Contradiction.Rhs = -CombinedRhs - Uniform(Random, 1, 3 * One);
   if (Contradiction.Rhs == 0) {
     Contradiction.Rhs = -1;
   }
   if (Chance(Random, 0.5)) {
     Contradiction.GreaterEqual = true;
-    for (TCents& a : Contradiction.Coefficients) {
+    for (TUnits& a : Contradiction.Coefficients) {
       a = -a;
     }
     Contradiction.Rhs = -Contradiction.Rhs;
   }
   Rows.insert(Rows.begin() + Uniform(Random, 0, m - 1), std::move(Contradiction));
-  return ToProblem(Random, n, Rows);
+  return ToProblem(Random, n, Rows, Kind);
 }
 
-TLinearProgram::TRow RandomLessEqualRow(std::mt19937_64& Random, const std::vector<double>& X,
-                                        bool CutOff) {
-  TLinearProgram::TRow Row;
-  double Activity = 0.0;
+TExactProblem RandomDegenerateProblem(std::mt19937_64& Random, int n, int m) {
+  const TDataKind Kind = TDataKind::TwoDecimal;
+  std::vector<TUnits> Vertex(n);
+  for (TUnits& x : Vertex) {
+    x = Chance(Random, 0.4) ? 0 : Uniform(Random, 1, 4);
+  }
+  // A row through the origin would need the right-hand side 0.
+  Vertex[Uniform(Random, 0, n - 1)] = Uniform(Random, 1, 4);
+  std::vector<TIntegerRow> Rows;
+  while (static_cast<int>(Rows.size()) < m) {
+    TIntegerRow Row;
+    const int Shape = static_cast<int>(Uniform(Random, 0, 9));
+    if (Shape <= 4 || Rows.empty()) {
+      // Through the vertex: small integer coefficients, so that many ties come up.
+      TUnits Activity = 0;
+      for (int j = 0; j < n; ++j) {
+        Row.Coefficients.push_back(Chance(Random, 0.3) ? 0 : 100 * Uniform(Random, -3, 3));
+        Activity += Row.Coefficients[j] * Vertex[j];
+      }
+      if (Activity == 0) {
+        continue;
+      }
+      Row.GreaterEqual = Chance(Random, 0.5);
+      Row.Rhs = Activity;
+    } else if (Shape <= 7) {
+      // A copy of an earlier row, or a multiple of it, maybe with the other sign.
+      Row = Rows[Uniform(Random, 0, static_cast<TUnits>(Rows.size()) - 1)];
+      const TUnits Factor = Chance(Random, 0.5) ? 1 : Uniform(Random, 2, 3);
+      const TUnits Sign = Chance(Random, 0.3) ? -1 : 1;
+      for (TUnits& a : Row.Coefficients) {
+        a *= Sign * Factor;
+      }
+      Row.Rhs *= Sign * Factor;
+      Row.GreaterEqual = Sign < 0 ? !Row.GreaterEqual : Row.GreaterEqual;
+    } else {
+      // Zeros: 0 <= 5 and 0 >= -5 hold; now and then 0 <= -1 does not.
+      Row.Coefficients.assign(n, 0);
+      Row.GreaterEqual = Chance(Random, 0.5);
+      const bool Contradicts = Chance(Random, 0.1);
+      Row.Rhs = (Row.GreaterEqual == Contradicts ? 1 : -1) * 100 * Uniform(Random, 1, 5);
+    }
+    Rows.push_back(std::move(Row));
+  }
+  std::shuffle(Rows.begin(), Rows.end(), Random);
+  TExactProblem Problem = ToProblem(Random, n, Rows, Kind);
+  for (TRational& Cost : Problem.Costs) {
+    // Many zero and equal costs.
+    Cost = Chance(Random, 0.4) ? 0 : static_cast<long>(Uniform(Random, 1, 2));
+  }
+  return Problem;
+}
+
+TExactRow RandomLessEqualRow(std::mt19937_64& Random, const std::vector<TRational>& X,
+                             bool CutOff) {
+  TExactRow Row;
+  TRational Activity = 0;
   double Size = 1.0;
-  for (double x : X) {
-    Row.Coefficients.push_back(FromCents(RandomCoefficient(Random)));
+  for (const TRational& x : X) {
+    Row.Coefficients.push_back(
+        FromUnits(RandomCoefficient(Random, TDataKind::TwoDecimal), TDataKind::TwoDecimal));
     Activity += Row.Coefficients.back() * x;
-    Size += std::fabs(Row.Coefficients.back() * x);
+    Size += std::fabs(NearestDouble(Row.Coefficients.back() * x));
   }
   const double Shift = std::uniform_real_distribution<double>(0.01, 0.2)(Random) * Size;
-  TCents Rhs = static_cast<TCents>(CutOff ? std::floor(100.0 * (Activity - Shift))
-                                          : std::ceil(100.0 * (Activity + Shift)));
+  const double Target = NearestDouble(Activity) + (CutOff ? -Shift : Shift);
+  TUnits Rhs = static_cast<TUnits>(CutOff ? std::floor(100.0 * Target) : std::ceil(100.0 * Target));
   // The program refuses a right-hand side of 0; one hundredth further keeps the side of X.
   if (Rhs == 0) {
     Rhs = CutOff ? -1 : 1;
   }
-  Row.Rhs = FromCents(Rhs);
+  Row.Rhs = FromUnits(Rhs, TDataKind::TwoDecimal);
   return Row;
 }
 
-void LoadProblem(const TLinearProgram& Problem, TProblemState& S) {
-  const int n = Problem.VarCount();
-  const int m = Problem.ConCount();
-  S.VarCount = n;
-  S.ConCount = m;
-  S.DopAdded = false;
-  S.Tab[0][0] = 0.0;
-  for (int j = 1; j <= n; ++j) {
-    S.Tab[0][j] = Problem.Costs[j - 1];
-    S.Orig[0][j] = Problem.Costs[j - 1];
-    S.NF[j] = j;
-  }
-  for (int i = 1; i <= m; ++i) {
-    const TLinearProgram::TRow& Row = Problem.Rows[i - 1];
-    const double Sign = Row.GreaterEqual ? -1.0 : 1.0;
-    S.Tab[i][0] = Sign * Row.Rhs;
-    for (int j = 1; j <= n; ++j) {
-      S.Tab[i][j] = Sign * Row.Coefficients[j - 1];
-      S.Orig[i][j] = S.Tab[i][j];
+TExactProblem ScaleRows(const TExactProblem& Problem, const std::vector<TRational>& Factors) {
+  TExactProblem Scaled = Problem;
+  for (std::size_t i = 0; i < Scaled.Rows.size(); ++i) {
+    for (TRational& a : Scaled.Rows[i].Coefficients) {
+      a *= Factors[i];
     }
-    S.Tab[0][n + i] = 0.0;
-    for (int k = 1; k <= m; ++k) {
-      S.Tab[i][n + k] = i == k ? 1.0 : 0.0;
-    }
-    S.NB[i] = n + i;
+    Scaled.Rows[i].Rhs *= Factors[i];
   }
+  return Scaled;
 }
 
-TRunOutcome DualSimplexStep(TProblemState& S) {
-  if (IsOptimal(S)) {
-    return TRunOutcome::Optimal;
-  }
-  const int r = PivotRow(S);
-  if (S.DopAdded) {
-    const int p = FullTableauEnteringPosition(S, r);
-    if (p == 0) {
-      return TRunOutcome::Infeasible;
+TExactProblem ScaleColumns(const TExactProblem& Problem, const std::vector<TRational>& Factors) {
+  TExactProblem Scaled = Problem;
+  for (std::size_t j = 0; j < Scaled.Costs.size(); ++j) {
+    Scaled.Costs[j] *= Factors[j];
+    for (TExactRow& Row : Scaled.Rows) {
+      Row.Coefficients[j] *= Factors[j];
     }
-    FullTableauPivot(S, r, p);
-  } else {
-    const int Entering = RevisedEnteringVariable(S, r);
-    if (Entering == 0) {
-      return TRunOutcome::Infeasible;
-    }
-    RevisedPivot(S, r, Entering);
   }
-  return TRunOutcome::Pivoted;
+  return Scaled;
 }
 
-TRunOutcome SolveToEnd(TProblemState& S,
-                       const std::function<void(const TProblemState&)>& AfterPivot) {
-  // Far more pivots than any problem of the data model's size takes without cycling.
+std::vector<TRational> RandomScales(std::mt19937_64& Random, int Count) {
+  std::vector<TRational> Scales;
+  for (int k = 0; k < Count; ++k) {
+    const int Exponent = static_cast<int>(Uniform(Random, -9, 9));
+    mpz_class Power;
+    mpz_ui_pow_ui(Power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(Exponent)));
+    Scales.push_back(Exponent >= 0 ? TRational(Power) : TRational(mpz_class(1), Power));
+  }
+  return Scales;
+}
+
+TStepOutcome SolveToEnd(
+    TExactRun& Run, const std::function<void(const TExactRun&, const TStepRecord&)>& AfterPivot) {
+  // Far more pivots than any run of the data model's size takes.
   constexpr int MaxPivots = 100000;
   for (int Pivots = 0; Pivots < MaxPivots; ++Pivots) {
-    const TRunOutcome Outcome = DualSimplexStep(S);
-    if (Outcome != TRunOutcome::Pivoted) {
-      return Outcome;
+    const TStepRecord Record = Run.PlanStep();
+    if (Record.Outcome != TStepOutcome::Pivot) {
+      return Record.Outcome;
     }
+    Run.CarryOut(Record);
     if (AfterPivot) {
-      AfterPivot(S);
+      AfterPivot(Run, Record);
     }
   }
   throw std::runtime_error("the run did not end");
 }
 
-std::vector<double> BasicSolution(const TProblemState& S) {
-  std::vector<double> X(S.VarCount + S.ConCount + 1, 0.0);
-  for (int i = 1; i <= S.ConCount; ++i) {
-    X[S.NB[i]] = S.Tab[i][0];
+std::vector<TRational> BasicSolution(const TExactRun& Run) {
+  const TExactTableau& T = Run.Tableau();
+  std::vector<TRational> X(static_cast<std::size_t>(T.VarCount() + T.ConCount() + 1));
+  for (int i = 1; i <= T.ConCount(); ++i) {
+    X[T.NB(i)] = T.Value(i, 0);
   }
   return X;
+}
+
+TRational Objective(const TExactRun& Run) {
+  return -Run.Tableau().Value(0, 0);
 }

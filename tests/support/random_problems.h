@@ -1,46 +1,59 @@
 #pragma once
 
-#include "state/problem_state.h"
-#include "support/glpk_oracle.h"
+#include "method/exact_problem.h"
+#include "method/exact_run.h"
 
 #include <functional>
 #include <random>
 #include <vector>
 
 // Seeded random problems of the kind the program is given: n variables, m >= n
-// rows mixing "<=" and ">=", integer and two-decimal coefficients, costs >= 0,
-// and no right-hand side of 0.
+// rows mixing "<=" and ">=", costs >= 0, and no right-hand side of 0.
+
+// What the numbers look like: integers and two-decimal values (what students
+// type), integers only (which GLPK's exact solver takes exactly), or 15
+// significant digits.
+enum class TDataKind { TwoDecimal, Integer, FifteenDigit };
 
 // Feasible by construction: the rows are built around a random point x >= 0
 // that meets them all, some of them with equality.
-TLinearProgram RandomFeasibleProblem(std::mt19937_64& Random, int n, int m);
+TExactProblem RandomFeasibleProblem(std::mt19937_64& Random, int n, int m,
+                                    TDataKind Kind = TDataKind::TwoDecimal);
 
 // Infeasible by construction: m - 1 feasible rows and one row that a positive
 // combination of a few of them contradicts (m >= 2).
-TLinearProgram RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m);
+TExactProblem RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m,
+                                      TDataKind Kind = TDataKind::TwoDecimal);
 
-// A "<=" row a . x <= Rhs for the point X of x_1..x_n, with coefficients like
-// those of the problems. With CutOff, Rhs lies below a . X, so X violates the
-// row; otherwise above. The distance is 1% to 20% of 1 + sum |a_j X_j|.
-TLinearProgram::TRow RandomLessEqualRow(std::mt19937_64& Random, const std::vector<double>& X,
-                                        bool CutOff);
+// Degenerate on purpose: many rows through one vertex, duplicate rows and
+// rows proportional to others (also the same row with the other sign), rows
+// of zeros, and zero and equal costs. Some zero rows contradict (0 <= -1),
+// which leaves no feasible solution.
+TExactProblem RandomDegenerateProblem(std::mt19937_64& Random, int n, int m);
 
-// Loads the problem as run start does: ">=" rows negated, the slack basis, -Z = 0.
-void LoadProblem(const TLinearProgram& Problem, TProblemState& S);
+// A "<=" row a . x <= Rhs for the point X of x_1..x_n, two-decimal
+// coefficients. With CutOff, Rhs lies below a . X, so X violates the row;
+// otherwise above. The distance is 1% to 20% of 1 + sum |a_j X_j|.
+TExactRow RandomLessEqualRow(std::mt19937_64& Random, const std::vector<TRational>& X, bool CutOff);
 
-enum class TRunOutcome { Pivoted, Optimal, Infeasible };
+// The same problem with row i (coefficients and right-hand side) multiplied
+// by Factors[i], or the column of x_j (coefficients and cost) by Factors[j]:
+// the same feasible set, or the same one with x_j / Factors[j]; the optimum
+// Z stays. Factors are positive.
+TExactProblem ScaleRows(const TExactProblem& Problem, const std::vector<TRational>& Factors);
+TExactProblem ScaleColumns(const TExactProblem& Problem, const std::vector<TRational>& Factors);
+// Powers of ten from 1E-9 to 1E9.
+std::vector<TRational> RandomScales(std::mt19937_64& Random, int Count);
 
-// One step's arithmetic: Optimal when every right-hand side is nonnegative,
-// Infeasible when no variable can enter, else one pivot. The revised step
-// while DopAdded is false, the full-tableau step after.
-TRunOutcome DualSimplexStep(TProblemState& S);
+// Steps the run to the end through the program's own plan and carry-out,
+// and returns how it ended (Optimal or NoFeasibleSolution). AfterPivot, when
+// set, sees the run and the record after every pivot. Throws
+// std::runtime_error when the run does not end.
+TStepOutcome SolveToEnd(
+    TExactRun& Run,
+    const std::function<void(const TExactRun&, const TStepRecord&)>& AfterPivot = {});
 
-// Steps to the end of the run (Optimal or Infeasible). AfterPivot, when set,
-// sees the state after every pivot. Throws std::runtime_error when the run
-// does not end (cycling).
-TRunOutcome SolveToEnd(TProblemState& S,
-                       const std::function<void(const TProblemState&)>& AfterPivot = {});
-
-// The basic solution over the variables 1..n+m (element 0 unused): Tab[i][0]
-// for v = NB[i], 0 for a nonbasic v.
-std::vector<double> BasicSolution(const TProblemState& S);
+// The basic solution over the variables 1..n+m (element 0 unused).
+std::vector<TRational> BasicSolution(const TExactRun& Run);
+// -Tab[0][0].
+TRational Objective(const TExactRun& Run);

@@ -1,0 +1,84 @@
+#include "method/exact_run.h"
+
+#include "method/rational_text.h"
+
+#include <stdexcept>
+
+void TExactRun::Load(const TExactProblem& Problem) {
+  FTableau.Load(Problem);
+  FProblem = Problem;
+  FSteps = 0;
+  FGuard.Start(CurrentBasis(), 0);
+}
+
+void TExactRun::Clear() {
+  *this = TExactRun();
+}
+
+TBasis TExactRun::CurrentBasis() const {
+  TBasis Basis;
+  for (int i = 1; i <= FTableau.ConCount(); ++i) {
+    Basis.Add(FTableau.NB(i));
+  }
+  return Basis;
+}
+
+void TExactRun::CarryOut(const TStepRecord& Record) {
+  if (Record.Outcome != TStepOutcome::Pivot || Record.Number != FSteps + 1) {
+    throw std::logic_error("the record is not the next pivot of this run");
+  }
+  const int Entering = Record.EnteringVariable;
+  // -Z moves by the entering reduced cost times a positive amount.
+  const bool ZChanges = sgn(FTableau.Numerator(0, Entering)) != 0;
+  FTableau.Pivot(Record.PivotRow, Entering);
+  ++FSteps;
+  FGuard.Visit(CurrentBasis(), FSteps, ZChanges, Record.Rule == TChoiceRule::AntiCycling);
+}
+
+void TExactRun::AddConstraint(const TExactRow& Row) {
+  FTableau.AppendRow(Row);
+  FProblem.Added.push_back(Row);
+  // A new problem: none of the bases before it can come back.
+  FGuard.Start(CurrentBasis(), FSteps);
+}
+
+QString TExactRun::CellText(int i, int j) const {
+  // Many entries are exact zeros, which no double can tell from tiny values.
+  if (FTableau.IsZero(i, j)) {
+    return QStringLiteral("0");
+  }
+  return ShownText(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
+}
+
+QString TExactRun::ObjectiveText() const {
+  return ShownText(-FTableau.Nearest(0, 0), [&] {
+    TQuotient Z = FTableau.Quotient(0, 0);
+    Z.Numerator = -Z.Numerator;
+    return Z;
+  });
+}
+
+void TExactRun::WriteState(TProblemState& S) const {
+  const TExactTableau& T = FTableau;
+  const int n = T.VarCount();
+  const int m = T.ConCount();
+  S.VarCount = n;
+  S.ConCount = m;
+  S.DopAdded = T.Full();
+  for (int k = 1; k <= n; ++k) {
+    S.NF[k] = T.NF(k);
+  }
+  for (int i = 1; i <= m; ++i) {
+    S.NB[i] = T.NB(i);
+  }
+  for (int i = 0; i <= m; ++i) {
+    for (int j = 0; j <= n + m; ++j) {
+      S.Tab[i][j] = T.Nearest(i, j);
+    }
+  }
+  for (int i = 0; i <= FProblem.ConCount(); ++i) {
+    for (int j = 1; j <= n; ++j) {
+      S.Orig[i][j] = T.NearestOrig(i, j);
+    }
+  }
+}
