@@ -185,10 +185,10 @@ TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format) {
     const QList<QByteArray> Words = Line.simplified().split(' ');
     if (Words.size() == 7 && Words[0] == "s" && Words[1] == "bas") {
       if (Words[4] == "n") {
-        return {TLpStatus::Infeasible, 0.0};
+        return {TLpStatus::Infeasible, 0.0, {}};
       }
       if (Words[4] == "f" && Words[5] == "f") {
-        return {TLpStatus::Optimal, Words[6].toDouble()};
+        return {TLpStatus::Optimal, Words[6].toDouble(), {}};
       }
       throw std::runtime_error("glpsol ended with " + Line.toStdString());
     }
