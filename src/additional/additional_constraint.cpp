@@ -42,6 +42,7 @@ void TMainForm::dopogrClick(QObject*) {
   Extended.AddConstraint(Row);
   ExactRun = std::move(Extended);
   ExactRun.WriteState(Problem);
+  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row}, ExactRun);
   TakePendingConstraint(Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.
@@ -55,4 +56,5 @@ void TMainForm::dopogrClick(QObject*) {
   }
   // The grids show the run, the new row and column included.
   ShowTableau();
+  emit RunChanged();
 }

@@ -26,6 +26,7 @@ bool TakeStep(const TStepRecord& Record) {
     MainForm->Timer->stop();
   }
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
+    RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
     // No tick may run while the box is open.
     MainForm->Timer->stop();
     ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
@@ -34,6 +35,7 @@ bool TakeStep(const TStepRecord& Record) {
   }
   ExactRun.CarryOut(Record);
   ExactRun.WriteState(Problem);
+  RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
   return true;
 }
 
@@ -49,10 +51,13 @@ void TMainForm::TimerTimer(QObject*) {
       Timer->stop();
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
+      RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
+      emit RunChanged();
       return;
     }
     if (TakeStep(Record)) {
       ShowTableau();
+      emit RunChanged();
     }
   } catch (const EProgramError&) {
     // The run cannot go on from a step that failed: end it before the error

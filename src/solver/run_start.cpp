@@ -125,6 +125,8 @@ void StartSolving() {
       ExactRun.Clear();
       return;
     }
+    RunLog.Start(ExactRun.Problem());
   }
   SwitchToRunning();
+  emit MainForm->RunChanged();
 }

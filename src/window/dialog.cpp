@@ -4,9 +4,9 @@
 #include "platform/fit_label.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
+#include "window/problem_files.h"
 #include "window/window_design.h"
 #include "window/zoom.h"
-#include "window/problem_files.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,6 +24,7 @@ TMainForm* MainForm = nullptr;
 TProblemState Problem;
 TProblemNotes Notes;
 TExactRun ExactRun;
+TRunLog RunLog;
 
 namespace {
 
@@ -344,4 +345,5 @@ void ResetProblem() {
     Grid->ScrollHome();
   }
   F.ShowProblemShape();
+  emit F.RunChanged();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "method/problem_notes.h"
+#include "history/run_log.h"
 #include "method/exact_run.h"
+#include "method/problem_notes.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
@@ -119,6 +120,11 @@ class TMainForm : public QWidget {
   // cells follow n; called whenever n changes.
   void ShowProblemShape();
 
+ signals:
+  // The run changed what the window shows: a tick, a start, an added
+  // constraint, a reset. The journal and the picture follow it.
+  void RunChanged();
+
  protected:
   bool event(QEvent* Event) override;
   // A problem file dropped on the window opens.
@@ -155,6 +161,8 @@ extern TProblemNotes Notes;
 // The one run of the method: it decides every step, and Problem holds the
 // nearest doubles of its values.
 extern TExactRun ExactRun;
+// What the run did so far; the journal, the report and the picture read it.
+extern TRunLog RunLog;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

@@ -1,0 +1,50 @@
+#include "history/run_log.h"
+
+#include <iterator>
+
+namespace {
+
+// A pivot at 50 x 50 costs about a millisecond and a kept run about a
+// megabyte; one kept run in this many events bounds a replay and the memory.
+constexpr int KeepEvery = 8;
+
+}  // namespace
+
+void TRunLog::Start(const TExactProblem& Entered) {
+  Clear();
+  FEntered = Entered;
+  FStarted = true;
+}
+
+void TRunLog::Clear() {
+  *this = TRunLog();
+}
+
+void TRunLog::Append(const TRunEvent& Event, const TExactRun& Run) {
+  FEvents.push_back(Event);
+  const int Count = static_cast<int>(FEvents.size());
+  if (Count % KeepEvery == 0) {
+    FKept.emplace(Count, Run);
+  }
+}
+
+TExactRun TRunLog::RunAfter(int Count) const {
+  TExactRun Run;
+  int From = 0;
+  const auto Kept = FKept.upper_bound(Count);
+  if (Kept != FKept.begin()) {
+    From = std::prev(Kept)->first;
+    Run = std::prev(Kept)->second;
+  } else {
+    Run.Load(FEntered);
+  }
+  for (int k = From; k < Count; ++k) {
+    const TRunEvent& Event = FEvents[static_cast<std::size_t>(k)];
+    if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+      Run.AddConstraint(Event.Added);
+    } else if (Event.Record.Outcome == TStepOutcome::Pivot) {
+      Run.CarryOut(Event.Record);
+    }
+  }
+  return Run;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "method/exact_problem.h"
+#include "method/exact_run.h"
+#include "method/step_record.h"
+
+#include <map>
+#include <vector>
+
+// What happened in one run, in order, from the problem it started with: each
+// step a tick took (a pivot, or the optimum or "no feasible solution" that
+// ended the run) and each constraint added after an optimum. The run after
+// any prefix of the events is replayed exactly from them, so the journal, the
+// report, the picture and the history need not keep every tableau.
+struct TRunEvent {
+  enum class TKind { Step, AddedConstraint };
+  TKind Kind = TKind::Step;
+  // Step: the record the tick carried out (Pivot) or ended on.
+  TStepRecord Record;
+  // AddedConstraint: the row as typed, a "<=" row.
+  TExactRow Added;
+};
+
+class TRunLog {
+ public:
+  // A run began from the entered problem (without added constraints).
+  void Start(const TExactProblem& Entered);
+  void Clear();
+  // No run has begun since the last Clear.
+  bool Empty() const { return !FStarted; }
+
+  const TExactProblem& Entered() const { return FEntered; }
+  const std::vector<TRunEvent>& Events() const { return FEvents; }
+
+  // Run is the run after the event (it is kept now and then, so that a replay
+  // starts near where it is asked for).
+  void Append(const TRunEvent& Event, const TExactRun& Run);
+
+  // The run as it stood after the first Count events (0: as loaded), Count
+  // at most Events().size().
+  TExactRun RunAfter(int Count) const;
+
+ private:
+  TExactProblem FEntered;
+  bool FStarted = false;
+  std::vector<TRunEvent> FEvents;
+  // Runs after some events, by the number of events before them.
+  std::map<int, TExactRun> FKept;
+};

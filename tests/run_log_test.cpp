@@ -1,0 +1,122 @@
+// The log of a run: every step and added constraint in order, and the run
+// after any prefix of them replayed exactly.
+#include "history/run_log.h"
+#include "support/exact_problems.h"
+#include "support/form_fixture.h"
+#include "support/random_problems.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every value the run shows, its bases and its step count are the same.
+testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected) {
+  const TExactTableau& A = Actual.Tableau();
+  const TExactTableau& E = Expected.Tableau();
+  if (A.VarCount() != E.VarCount() || A.ConCount() != E.ConCount() || A.Full() != E.Full() ||
+      Actual.Steps() != Expected.Steps()) {
+    return testing::AssertionFailure() << "another shape or step count";
+  }
+  for (int i = 0; i <= A.ConCount(); ++i) {
+    for (int j = 0; j <= A.VarCount() + A.ConCount(); ++j) {
+      if (A.Value(i, j) != E.Value(i, j)) {
+        return testing::AssertionFailure() << "Tab[" << i << "][" << j << "] " << A.Value(i, j)
+                                           << " instead of " << E.Value(i, j);
+      }
+    }
+  }
+  for (int i = 1; i <= A.ConCount(); ++i) {
+    if (A.NB(i) != E.NB(i)) {
+      return testing::AssertionFailure() << "NB[" << i << "]";
+    }
+  }
+  for (int k = 1; k <= A.VarCount(); ++k) {
+    if (A.NF(k) != E.NF(k)) {
+      return testing::AssertionFailure() << "NF[" << k << "]";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// Runs of a few dozen events with constraints added after their optima
+// replay to the very run after each event, also across the kept runs.
+TEST(RunLogTest, EveryPrefixReplaysToTheRunAfterIt) {
+  std::mt19937_64 Random(42);
+  int LongestLog = 0;
+  for (int Case = 0; Case < 12; ++Case) {
+    const int n = 4 + Case % 6;
+    TExactRun Run = Loaded(RandomFeasibleProblem(Random, n, n + 3));
+    TRunLog Log;
+    Log.Start(Run.Problem());
+    std::vector<TExactRun> After{Run};
+    for (int Added = 0; Added < 4; ++Added) {
+      TStepRecord Record;
+      do {
+        Record = Run.PlanStep();
+        if (Record.Outcome == TStepOutcome::Pivot) {
+          Run.CarryOut(Record);
+        }
+        Log.Append({TRunEvent::TKind::Step, Record, {}}, Run);
+        After.push_back(Run);
+      } while (Record.Outcome == TStepOutcome::Pivot);
+      if (Record.Outcome != TStepOutcome::Optimal) {
+        break;
+      }
+      const std::vector<TRational> X = BasicSolution(Run);
+      const TExactRow Cut = RandomLessEqualRow(
+          Random, std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n), true);
+      Run.AddConstraint(Cut);
+      Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut}, Run);
+      After.push_back(Run);
+    }
+    ASSERT_EQ(Log.Events().size() + 1, After.size());
+    LongestLog = std::max(LongestLog, static_cast<int>(Log.Events().size()));
+    for (int Count = static_cast<int>(After.size()) - 1; Count >= 0; --Count) {
+      ASSERT_TRUE(SameRun(Log.RunAfter(Count), After[static_cast<std::size_t>(Count)]))
+          << "case " << Case << ", after " << Count << " events";
+    }
+  }
+  EXPECT_GT(LongestLog, 16) << "the logs reach past two kept runs";
+}
+
+class RunLogWindowTest : public FormTest {};
+
+// The window logs what it does: the start, each pivot, the optimum, the added
+// constraint, and the steps after it; a new start begins a new log.
+TEST_F(RunLogWindowTest, TheWindowLogsEveryTickAndAddedConstraint) {
+  EnterTypicalProblem();
+  ASSERT_TRUE(RunToOutcome());
+  const std::vector<TRunEvent>& Events = RunLog.Events();
+  ASSERT_EQ(Events.size(), 3u);
+  EXPECT_EQ(Events[0].Record.Outcome, TStepOutcome::Pivot);
+  EXPECT_EQ(Events[1].Record.Outcome, TStepOutcome::Pivot);
+  EXPECT_EQ(Events[2].Record.Outcome, TStepOutcome::Optimal);
+  EXPECT_EQ(RunLog.Entered().ConCount(), 2);
+  EXPECT_TRUE(SameRun(RunLog.RunAfter(3), ExactRun));
+
+  Click(Form->dopogr);
+  Form->stringDop->SetCell(0, 0, QStringLiteral("1"));
+  Form->b->SetCell(0, 0, QStringLiteral("1"));
+  Click(Form->dopogr);
+  ASSERT_EQ(RunLog.Events().size(), 4u);
+  EXPECT_EQ(RunLog.Events()[3].Kind, TRunEvent::TKind::AddedConstraint);
+  EXPECT_EQ(RunLog.Events()[3].Added.Rhs, 1);
+  ASSERT_TRUE(RunToOutcome());
+  EXPECT_EQ(RunLog.Events().size(), 6u) << "one pivot and the new optimum";
+  EXPECT_TRUE(SameRun(RunLog.RunAfter(6), ExactRun));
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("4"));
+
+  Click(Form->ButRepeat);
+  EnterTypicalProblem();
+  Click(Form->Step);
+  EXPECT_TRUE(RunLog.Events().empty()) << "a new run, a new log";
+  EXPECT_FALSE(RunLog.Empty());
+}
+
+}  // namespace
