@@ -91,4 +91,5 @@ void TMainForm::AddClick(QObject*) {
   Problem.GreaterEqual[m + 1] = Negate;
   Problem.ConCount = m + 1;
   ShowProblemShape();
+  emit RunChanged();
 }

@@ -251,6 +251,7 @@ void TMainForm::ConnectHandlers() {
   Bind(dopogr, &TMainForm::dopogrClick);
   Bind(Add, &TMainForm::AddClick);
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
+  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

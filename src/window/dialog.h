@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class TPictureWindow;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
@@ -121,8 +122,9 @@ class TMainForm : public QWidget {
   void ShowProblemShape();
 
  signals:
-  // The run changed what the window shows: a tick, a start, an added
-  // constraint, a reset. The journal and the picture follow it.
+  // What the window shows of the problem or the run changed: an accepted
+  // row, a start, a tick, an added constraint, a reset. The journal and the
+  // picture follow it.
   void RunChanged();
 
  protected:
@@ -146,9 +148,13 @@ class TMainForm : public QWidget {
   void RecordDesign(QWidget* Parent);
   void ShowHelp();
   void ShowAbout();
+  // Вид → График: the picture window, made at its first use, following the run.
+  void ShowPicture();
+  void FollowInPicture();
 
   std::vector<TDesignedControl> FDesign;
   // Where the file dialogs open: the folder of the last problem file.
+  TPictureWindow* FPicture = nullptr;
   QString FFileFolder;
   int FZoom = 100;
   QWidget* FHelp = nullptr;

@@ -86,7 +86,9 @@ void TMainForm::CreateMenus() {
   ActFractions = NewLaterAction(View, QStringLiteral("&Дроби"), Qt::CTRL | Qt::Key_D);
   ActFractions->setCheckable(true);
   ActJournal = NewLaterAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);
-  ActPicture = NewLaterAction(View, QStringLiteral("&График"));
+  ActPicture = NewAction(View, QStringLiteral("&График"));
+  ActPicture->setEnabled(false);
+  connect(ActPicture, &QAction::triggered, this, &TMainForm::ShowPicture);
   View->addSeparator();
   ActZoomIn = NewAction(View, QStringLiteral("&Крупнее"));
   // "+" needs Shift on most keyboards; Ctrl+= is the same key without it.

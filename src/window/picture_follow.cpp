@@ -1,0 +1,74 @@
+#include "window/picture_follow.h"
+
+#include "picture/picture_window.h"
+#include "platform/errors.h"
+#include "window/dialog.h"
+#include "window/entered_problem.h"
+
+#include <QAction>
+
+namespace {
+
+TExactPoint BasicPoint(const TExactRun& Run) {
+  const TExactTableau& T = Run.Tableau();
+  TExactPoint Point{0, 0};
+  for (int i = 1; i <= T.ConCount(); ++i) {
+    if (T.NB(i) == 1) {
+      Point.X1 = T.Value(i, 0);
+    } else if (T.NB(i) == 2) {
+      Point.X2 = T.Value(i, 0);
+    }
+  }
+  return Point;
+}
+
+}  // namespace
+
+TPictureModel PictureModel(const TMainForm& Form) {
+  TPictureModel Model;
+  if (ExactRun.VarCount() == 0) {
+    if (Problem.VarCount == 2) {
+      try {
+        Model.Problem = EnteredProblem(Form);
+      } catch (const EProgramError&) {
+        // A cell being typed does not read yet: no picture until it does.
+        return {};
+      }
+    }
+    return Model;
+  }
+  if (ExactRun.VarCount() != 2) {
+    return Model;
+  }
+  // Each tick shows the basic solution of the run as it stood before the tick's step.
+  Model.Problem = RunLog.Entered();
+  const std::vector<TRunEvent>& Events = RunLog.Events();
+  for (std::size_t k = 0; k < Events.size(); ++k) {
+    if (Events[k].Kind == TRunEvent::TKind::AddedConstraint) {
+      Model.Problem.Added.push_back(Events[k].Added);
+    } else {
+      Model.Path.push_back(BasicPoint(RunLog.RunAfter(static_cast<int>(k))));
+    }
+  }
+  Model.Optimal = !Events.empty() && Events.back().Kind == TRunEvent::TKind::Step &&
+                  Events.back().Record.Outcome == TStepOutcome::Optimal;
+  return Model;
+}
+
+void TMainForm::ShowPicture() {
+  if (!FPicture) {
+    FPicture = new TPictureWindow(this);
+  }
+  FPicture->SetModel(PictureModel(*this));
+  FPicture->show();
+  FPicture->raise();
+  FPicture->activateWindow();
+}
+
+void TMainForm::FollowInPicture() {
+  const int n = ExactRun.VarCount() > 0 ? ExactRun.VarCount() : Problem.VarCount;
+  ActPicture->setEnabled(n == 2);
+  if (FPicture && FPicture->isVisible()) {
+    FPicture->SetModel(PictureModel(*this));
+  }
+}
