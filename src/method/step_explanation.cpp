@@ -1,0 +1,215 @@
+#include "method/step_explanation.h"
+
+#include "method/rational_text.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+// Beyond these the sentence names a count instead of every item, so that it
+// stays readable in the status line; the journal and the report show the rest.
+constexpr int ListedValues = 6;
+constexpr int ListedRows = 4;
+
+// Items are parted by "; ", since the locale's decimal separator may be a comma.
+const QString Parting = QStringLiteral("; ");
+
+QString Text(const TRational& Value) {
+  return ShownText(Value);
+}
+
+// "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
+QString StepOpening(const TStepRecord& Record) {
+  QString Opening = QStringLiteral("Шаг %1").arg(Record.Number);
+  if (Record.Rule == TChoiceRule::AntiCycling) {
+    if (Record.RepeatedBasisStep >= 0) {
+      const QString Basis =
+          Record.RepeatedBasisStep == 0
+              ? QStringLiteral("начальный базис")
+              : QStringLiteral("базис после шага %1").arg(Record.RepeatedBasisStep);
+      Opening += QStringLiteral(
+                     " (правило против зацикливания: обычный выбор вернул бы %1, а Z "
+                     "с тех пор не изменилось)")
+                     .arg(Basis);
+    } else {
+      Opening += QStringLiteral(
+                     " (правило против зацикливания, принятое на шаге %1, пока Z не "
+                     "изменится)")
+                     .arg(Record.AntiCyclingSince);
+    }
+  }
+  return Opening + QStringLiteral(": ");
+}
+
+// "строка 2 (x4 = -6 < 0)".
+QString RowPhrase(const TStepRecord& Record) {
+  return QStringLiteral("строка %1 (%2 = %3 < 0)")
+      .arg(Record.PivotRow)
+      .arg(VariableName(Record.LeavingVariable), Text(Record.PivotRhs));
+}
+
+QString PivotSentence(const TStepRecord& Record) {
+  const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
+  const int Count = static_cast<int>(Record.Candidates.size());
+  QString Why =
+      Count == 1
+          ? QStringLiteral("единственный кандидат, отношение %1").arg(Text(Entering.Ratio))
+          : QStringLiteral("отношение %1 наименьшее из %2").arg(Text(Entering.Ratio)).arg(Count);
+  int Tied = 0;
+  for (const TRatioCandidate& Candidate : Record.Candidates) {
+    Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
+  }
+  if (Tied > 1) {
+    Why += Record.Kind == TStepKind::FullTableau && Record.Rule == TChoiceRule::Ordinary
+               ? QStringLiteral(", из равных — первый в списке NF")
+               : QStringLiteral(", из равных — с меньшим номером");
+  }
+  const QString Row =
+      Record.Rule == TChoiceRule::AntiCycling
+          ? RowPhrase(Record) + QStringLiteral(
+                                    ", из отрицательных строк — с наименьшим номером "
+                                    "базисной переменной,")
+          : RowPhrase(Record);
+  return StepOpening(Record) +
+         QStringLiteral(
+             "%1 выводится из базиса; входит %2 — %3; ведущий "
+             "элемент %4.")
+             .arg(Row, VariableName(Record.EnteringVariable), Why, Text(Record.PivotElement));
+}
+
+QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
+  const TExactTableau& T = Before.Tableau();
+  QStringList Entries;
+  for (int k = 1; k <= T.VarCount(); ++k) {
+    if (Entries.size() == ListedValues) {
+      Entries << QStringLiteral("…");
+      break;
+    }
+    const int v = T.NF(k);
+    Entries << QStringLiteral("%1: %2").arg(VariableName(v), Text(Record.RowEntries[v]));
+  }
+  return StepOpening(Record) +
+         QStringLiteral(
+             "%1 не может выйти из базиса: все её коэффициенты при небазисных "
+             "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
+             "допустимого базисного решения нет.")
+             .arg(RowPhrase(Record), Entries.join(Parting), VariableName(Record.LeavingVariable),
+                  Text(Record.PivotRhs));
+}
+
+// The value of every variable 1..n+m at the basic solution (element 0 unused).
+std::vector<TRational> BasicValues(const TExactTableau& T) {
+  std::vector<TRational> X(static_cast<std::size_t>(T.VarCount() + T.ConCount() + 1));
+  for (int i = 1; i <= T.ConCount(); ++i) {
+    X[static_cast<std::size_t>(T.NB(i))] = T.Value(i, 0);
+  }
+  return X;
+}
+
+}  // namespace
+
+QString VariableName(int Variable) {
+  return QStringLiteral("x%1").arg(Variable);
+}
+
+QString ExplainStep(const TStepRecord& Record, const TExactRun& Before) {
+  switch (Record.Outcome) {
+    case TStepOutcome::Pivot:
+      return PivotSentence(Record);
+    case TStepOutcome::NoFeasibleSolution:
+      return NoFeasibleSentence(Record, Before);
+    case TStepOutcome::Optimal:
+      break;
+  }
+  return ExplainOptimum(Before);
+}
+
+QString ExplainOptimum(const TExactRun& Run) {
+  const TExactTableau& T = Run.Tableau();
+  const TExactProblem& Problem = Run.Problem();
+  const int n = T.VarCount();
+  const std::vector<TRational> X = BasicValues(T);
+  const TRational Z = -T.Value(0, 0);
+
+  QStringList Values;
+  int Zeros = 0;
+  for (int j = 1; j <= n; ++j) {
+    if (n > ListedValues && X[static_cast<std::size_t>(j)] == 0) {
+      ++Zeros;
+    } else if (Values.size() < ListedValues) {
+      Values << QStringLiteral("%1 = %2").arg(VariableName(j),
+                                              Text(X[static_cast<std::size_t>(j)]));
+    }
+  }
+  if (Values.size() + Zeros < n) {
+    Values << QStringLiteral("…");
+  }
+  if (Zeros > 0) {
+    Values << QStringLiteral("остальные x = 0");
+  }
+  Values << QStringLiteral("Z = %1").arg(Text(Z));
+
+  // The check, each part on the exact values.
+  QStringList Failed;
+  std::vector<const TExactRow*> Rows;
+  for (const TExactRow& Row : Problem.Rows) {
+    Rows.push_back(&Row);
+  }
+  for (const TExactRow& Row : Problem.Added) {
+    Rows.push_back(&Row);
+  }
+  QStringList Held;
+  for (std::size_t i = 0; i < Rows.size(); ++i) {
+    TRational Activity = 0;
+    for (int j = 1; j <= n; ++j) {
+      Activity +=
+          Rows[i]->Coefficients[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
+    }
+    const bool Holds = Rows[i]->GreaterEqual ? Activity >= Rows[i]->Rhs : Activity <= Rows[i]->Rhs;
+    const QString Line =
+        QStringLiteral("%1: %2 %3 %4")
+            .arg(i + 1)
+            .arg(Text(Activity), Rows[i]->GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
+                 Text(Rows[i]->Rhs));
+    if (!Holds) {
+      Failed << QStringLiteral("не выполнено ограничение ") + Line;
+    }
+    Held << Line;
+  }
+  bool NonNegative = true;
+  for (std::size_t v = 1; v < X.size(); ++v) {
+    NonNegative = NonNegative && X[v] >= 0;
+  }
+  if (!NonNegative) {
+    Failed << QStringLiteral("есть отрицательная переменная");
+  }
+  bool CostsHold = true;
+  for (int j = 1; j <= n + T.ConCount(); ++j) {
+    CostsHold = CostsHold && T.Value(0, j) >= 0;
+  }
+  if (!CostsHold) {
+    Failed << QStringLiteral("есть отрицательная оценка");
+  }
+  TRational Cost = 0;
+  for (int j = 1; j <= n; ++j) {
+    Cost += Problem.Costs[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
+  }
+  if (Cost != Z) {
+    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(Text(Cost));
+  }
+
+  const QString Found = QStringLiteral("Оптимум: все правые части неотрицательны. ") +
+                        Values.join(Parting) + QStringLiteral(". ");
+  if (!Failed.isEmpty()) {
+    return Found + QStringLiteral("Проверка не сходится: ") + Failed.join(Parting) +
+           QStringLiteral(".");
+  }
+  const QString RowsPart =
+      static_cast<int>(Rows.size()) <= ListedRows
+          ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
+          : QStringLiteral("все %1 ограничений выполнены").arg(Rows.size());
+  return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
+                     .arg(RowsPart, Text(Cost));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "method/exact_run.h"
+#include "method/step_record.h"
+
+#include <QString>
+
+// What a step did and why, in one Russian sentence for the status line, the
+// journal and the report, with the numbers as the grids show them (the
+// current view: decimals or fractions). Before is the run as the step found
+// it, before its pivot.
+
+// "x3": the variables are numbered as TableNB and TableNF show them, the
+// slack of row i being x(n+i).
+QString VariableName(int Variable);
+
+QString ExplainStep(const TStepRecord& Record, const TExactRun& Before);
+
+// The optimum with a check a teacher can read: every row of the problem (the
+// added constraints too) holds at the basic solution, x >= 0, no reduced cost
+// is negative, and c.x equals Z. A check that fails says which part.
+QString ExplainOptimum(const TExactRun& Run);

@@ -1,0 +1,172 @@
+// The sentences that say what a step did and why: pivots, ties, the
+// anti-cycling rule, no feasible solution, and the optimum with its check.
+#include "method/step_explanation.h"
+#include "method/rational_text.h"
+#include "platform/number_text.h"
+#include "support/cycling_problems.h"
+#include "support/exact_problems.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class StepExplanationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(QStringLiteral("."));
+    SetFractionsView(false);
+  }
+  void TearDown() override {
+    SetDecimalSeparator(QStringLiteral("."));
+    SetFractionsView(false);
+  }
+};
+
+// The sentence of every step until the run ends, the last one for its end.
+std::vector<QString> Sentences(TExactRun Run) {
+  std::vector<QString> Said;
+  for (;;) {
+    const TStepRecord Record = Run.PlanStep();
+    Said.push_back(ExplainStep(Record, Run));
+    if (Record.Outcome != TStepOutcome::Pivot) {
+      return Said;
+    }
+    Run.CarryOut(Record);
+  }
+}
+
+struct TSentenceCase {
+  const char* Name;
+  TExactProblem Problem;
+  bool Fractions;
+  const char* Separator;
+  std::vector<const char*> Expected;
+};
+
+TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
+  const TSentenceCase Cases[] = {
+      {"the typical problem in fractions",
+       TypicalProblem(),
+       true,
+       ".",
+       {"Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1 — отношение 1/3 "
+        "наименьшее из 2; ведущий элемент -3.",
+        "Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 2/5 "
+        "наименьшее из 2; ведущий элемент -5/3.",
+        "Оптимум: все правые части неотрицательны. x1 = 8/5; x2 = 6/5; Z = 14/5. Проверка: "
+        "ограничения выполнены (1: 4 ≥ 4; 2: 6 ≥ 6), x ≥ 0, оценки неотрицательны, c·x = 14/5 = "
+        "Z."}},
+      {"the typical problem in decimals with a comma",
+       TypicalProblem(),
+       false,
+       ",",
+       {"Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1 — отношение "
+        "0,333333333333333 наименьшее из 2; ведущий элемент -3.",
+        "Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 0,4 "
+        "наименьшее из 2; ведущий элемент -1,66666666666667.",
+        "Оптимум: все правые части неотрицательны. x1 = 1,6; x2 = 1,2; Z = 2,8. Проверка: "
+        "ограничения выполнены (1: 4 ≥ 4; 2: 6 ≥ 6), x ≥ 0, оценки неотрицательны, c·x = 2,8 = "
+        "Z."}},
+      {"no feasible basic solution",
+       Lp({"1", "1"}, {Row({"1", "1"}, "<=", "1"), Row({"1", "1"}, ">=", "2")}),
+       false,
+       ".",
+       {"Шаг 1: строка 2 (x4 = -2 < 0) выводится из базиса; входит x1 — отношение 1 "
+        "наименьшее из 2, из равных — с меньшим номером; ведущий элемент -1.",
+        "Шаг 2: строка 1 (x3 = -1 < 0) не может выйти из базиса: все её коэффициенты при "
+        "небазисных переменных неотрицательны (x4: 1; x2: 0), поэтому x3 ≤ -1 < 0 при любых "
+        "x ≥ 0 — допустимого базисного решения нет."}},
+      {"one candidate and a tie of equal ratios",
+       Lp({"1", "1", "2"}, {Row({"1", "1", "0"}, ">=", "2"), Row({"0", "0", "1"}, ">=", "1"),
+                            Row({"1", "0", "0"}, "<=", "5")}),
+       true,
+       ".",
+       {"Шаг 1: строка 1 (x4 = -2 < 0) выводится из базиса; входит x1 — отношение 1 наименьшее "
+        "из 2, из равных — с меньшим номером; ведущий элемент -1.",
+        "Шаг 2: строка 2 (x5 = -1 < 0) выводится из базиса; входит x3 — единственный кандидат, "
+        "отношение 2; ведущий элемент -1.",
+        "Оптимум: все правые части неотрицательны. x1 = 2; x2 = 0; x3 = 1; Z = 4. Проверка: "
+        "ограничения выполнены (1: 2 ≥ 2; 2: 1 ≥ 1; 3: 2 ≤ 5), x ≥ 0, оценки неотрицательны, c·x "
+        "= 4 = Z."}},
+  };
+  for (const TSentenceCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    SetFractionsView(Case.Fractions);
+    SetDecimalSeparator(QString::fromUtf8(Case.Separator));
+    const std::vector<QString> Said = Sentences(Loaded(Case.Problem));
+    ASSERT_EQ(Said.size(), Case.Expected.size());
+    for (std::size_t k = 0; k < Said.size(); ++k) {
+      EXPECT_EQ(Said[k], QString::fromUtf8(Case.Expected[k])) << "sentence " << k + 1;
+    }
+  }
+}
+
+// Beale's example cycles under the ordinary rule; the steps the rule against
+// cycling took say so, the first one which basis would have come back.
+TEST_F(StepExplanationTest, TheAntiCyclingStepsSayWhy) {
+  TExactRun Run = Loaded(Beale());
+  int Said = 0;
+  for (;;) {
+    const TStepRecord Record = Run.PlanStep();
+    if (Record.Outcome != TStepOutcome::Pivot) {
+      break;
+    }
+    const QString Sentence = ExplainStep(Record, Run);
+    if (Record.Rule == TChoiceRule::AntiCycling) {
+      ++Said;
+      EXPECT_TRUE(
+          Sentence.contains(QStringLiteral("из отрицательных строк — с наименьшим номером "
+                                           "базисной переменной")))
+          << Sentence.toStdString();
+      const QString Why = Record.RepeatedBasisStep == 0
+                              ? QStringLiteral("обычный выбор вернул бы начальный базис")
+                          : Record.RepeatedBasisStep > 0
+                              ? QStringLiteral("обычный выбор вернул бы базис после шага %1")
+                                    .arg(Record.RepeatedBasisStep)
+                              : QStringLiteral("правило против зацикливания, принятое на шаге %1")
+                                    .arg(Record.AntiCyclingSince);
+      EXPECT_TRUE(Sentence.contains(Why)) << Sentence.toStdString();
+    } else {
+      EXPECT_FALSE(Sentence.contains(QStringLiteral("зацикливания"))) << Sentence.toStdString();
+    }
+    Run.CarryOut(Record);
+  }
+  EXPECT_GT(Said, 0) << "the example reaches the rule";
+}
+
+// A basic solution that is not optimal fails the check, part by part.
+TEST_F(StepExplanationTest, ACheckThatFailsSaysWhichPart) {
+  const QString Said = ExplainOptimum(Loaded(TypicalProblem()));
+  EXPECT_EQ(Said, QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 0; x2 = 0; Z = 0. "
+                                 "Проверка не сходится: не выполнено ограничение 1: 0 ≥ 4; не "
+                                 "выполнено ограничение 2: 0 ≥ 6; есть отрицательная переменная."));
+}
+
+// Large problems name counts, not every value and row.
+TEST_F(StepExplanationTest, ALargeOptimumNamesCountsInsteadOfEveryItem) {
+  std::vector<TExactRow> Rows;
+  for (int i = 0; i < 8; ++i) {
+    std::vector<const char*> Coefficients(8, "0");
+    Coefficients[static_cast<std::size_t>(i)] = "1";
+    TExactRow Row;
+    for (const char* a : Coefficients) {
+      Row.Coefficients.push_back(Q(a));
+    }
+    Row.GreaterEqual = true;
+    Row.Rhs = i < 2 ? 1 : 0;
+    if (i >= 2) {
+      Row.GreaterEqual = false;
+      Row.Rhs = 7;
+    }
+    Rows.push_back(Row);
+  }
+  TExactProblem Problem = Lp({"1", "1", "1", "1", "1", "1", "1", "1"}, Rows);
+  const std::vector<QString> Said = Sentences(Loaded(Problem));
+  EXPECT_EQ(Said.back(), QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 1; "
+                                        "остальные x = 0; Z = 2. Проверка: все 8 ограничений "
+                                        "выполнены, x ≥ 0, оценки неотрицательны, c·x = 2 = Z."));
+}
+
+}  // namespace
