@@ -62,7 +62,7 @@ TEST(RunLogTest, EveryPrefixReplaysToTheRunAfterIt) {
         if (Record.Outcome == TStepOutcome::Pivot) {
           Run.CarryOut(Record);
         }
-        Log.Append({TRunEvent::TKind::Step, Record, {}}, Run);
+        Log.Append({TRunEvent::TKind::Step, Record, {}, {}}, Run);
         After.push_back(Run);
       } while (Record.Outcome == TStepOutcome::Pivot);
       if (Record.Outcome != TStepOutcome::Optimal) {
@@ -72,7 +72,7 @@ TEST(RunLogTest, EveryPrefixReplaysToTheRunAfterIt) {
       const TExactRow Cut = RandomLessEqualRow(
           Random, std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n), true);
       Run.AddConstraint(Cut);
-      Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut}, Run);
+      Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut, {}}, Run);
       After.push_back(Run);
     }
     ASSERT_EQ(Log.Events().size() + 1, After.size());
@@ -83,6 +83,32 @@ TEST(RunLogTest, EveryPrefixReplaysToTheRunAfterIt) {
     }
   }
   EXPECT_GT(LongestLog, 16) << "the logs reach past two kept runs";
+}
+
+// Going back and doing something new drops the events after the position,
+// and the replays after it follow the new events.
+TEST(RunLogTest, AnEventAfterGoingBackDropsTheEventsAfterIt) {
+  TExactRun Run = Loaded(TypicalProblem());
+  TRunLog Log;
+  Log.Start(Run.Problem());
+  std::vector<TExactRun> After{Run};
+  for (int k = 0; k < 2; ++k) {
+    const TStepRecord Record = Run.PlanStep();
+    Run.CarryOut(Record);
+    Log.Append({TRunEvent::TKind::Step, Record, {}, {}}, Run);
+    After.push_back(Run);
+  }
+  Log.MoveTo(1);
+  EXPECT_EQ(Log.Events().size(), 2u) << "going back keeps the way forward";
+  TExactRun Again = Log.RunAfter(1);
+  const TExactRow Cut = Row({"1", "0"}, "<=", "1");
+  Again.AddConstraint(Cut);
+  Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut, {}}, Again);
+  ASSERT_EQ(Log.Events().size(), 2u);
+  EXPECT_EQ(Log.Position(), 2);
+  EXPECT_EQ(Log.Events()[1].Kind, TRunEvent::TKind::AddedConstraint);
+  EXPECT_TRUE(SameRun(Log.RunAfter(2), Again));
+  EXPECT_TRUE(SameRun(Log.RunAfter(1), After[1]));
 }
 
 class RunLogWindowTest : public FormTest {};

@@ -42,7 +42,7 @@ void TMainForm::dopogrClick(QObject*) {
   Extended.AddConstraint(Row);
   ExactRun = std::move(Extended);
   ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row}, ExactRun);
+  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, {}}, ExactRun);
   TakePendingConstraint(Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.

@@ -20,11 +20,17 @@ void TRunLog::Clear() {
   *this = TRunLog();
 }
 
+void TRunLog::MoveTo(int Position) {
+  FPosition = Position;
+}
+
 void TRunLog::Append(const TRunEvent& Event, const TExactRun& Run) {
+  FEvents.resize(static_cast<std::size_t>(FPosition));
+  FKept.erase(FKept.upper_bound(FPosition), FKept.end());
   FEvents.push_back(Event);
-  const int Count = static_cast<int>(FEvents.size());
-  if (Count % KeepEvery == 0) {
-    FKept.emplace(Count, Run);
+  FPosition = static_cast<int>(FEvents.size());
+  if (FPosition % KeepEvery == 0) {
+    FKept.emplace(FPosition, Run);
   }
 }
 

@@ -4,6 +4,8 @@
 #include "method/exact_run.h"
 #include "method/step_record.h"
 
+#include <QString>
+
 #include <map>
 #include <vector>
 
@@ -17,8 +19,10 @@ struct TRunEvent {
   TKind Kind = TKind::Step;
   // Step: the record the tick carried out (Pivot) or ended on.
   TStepRecord Record;
-  // AddedConstraint: the row as typed, a "<=" row.
+  // AddedConstraint: the row as typed, a "<=" row, and where it came from
+  // when the program proposed it (a cut's derivation); empty when typed.
   TExactRow Added;
+  QString Origin;
 };
 
 class TRunLog {
@@ -30,10 +34,16 @@ class TRunLog {
   bool Empty() const { return !FStarted; }
 
   const TExactProblem& Entered() const { return FEntered; }
+  // Every event logged; the window stands after the first Position() of
+  // them (fewer when it went back in the history).
   const std::vector<TRunEvent>& Events() const { return FEvents; }
+  int Position() const { return FPosition; }
+  // Going back and forth in the history: 0 <= Position <= Events().size().
+  void MoveTo(int Position);
 
-  // Run is the run after the event (it is kept now and then, so that a replay
-  // starts near where it is asked for).
+  // A new event at the position: the events after it, undone by going back,
+  // are dropped. Run is the run after the event (it is kept now and then, so
+  // that a replay starts near where it is asked for).
   void Append(const TRunEvent& Event, const TExactRun& Run);
 
   // The run as it stood after the first Count events (0: as loaded), Count
@@ -44,6 +54,7 @@ class TRunLog {
   TExactProblem FEntered;
   bool FStarted = false;
   std::vector<TRunEvent> FEvents;
+  int FPosition = 0;
   // Runs after some events, by the number of events before them.
   std::map<int, TExactRun> FKept;
 };

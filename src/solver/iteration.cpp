@@ -26,7 +26,7 @@ bool TakeStep(const TStepRecord& Record) {
     MainForm->Timer->stop();
   }
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
-    RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
+    RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
     // No tick may run while the box is open.
     MainForm->Timer->stop();
     ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
@@ -35,7 +35,7 @@ bool TakeStep(const TStepRecord& Record) {
   }
   ExactRun.CarryOut(Record);
   ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
+  RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
   return true;
 }
 
@@ -51,7 +51,7 @@ void TMainForm::TimerTimer(QObject*) {
       Timer->stop();
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
-      RunLog.Append({TRunEvent::TKind::Step, Record, {}}, ExactRun);
+      RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
       emit RunChanged();
       return;
     }

@@ -43,15 +43,16 @@ TPictureModel PictureModel(const TMainForm& Form) {
   // Each tick shows the basic solution of the run as it stood before the tick's step.
   Model.Problem = RunLog.Entered();
   const std::vector<TRunEvent>& Events = RunLog.Events();
-  for (std::size_t k = 0; k < Events.size(); ++k) {
+  const std::size_t Shown = static_cast<std::size_t>(RunLog.Position());
+  for (std::size_t k = 0; k < Shown; ++k) {
     if (Events[k].Kind == TRunEvent::TKind::AddedConstraint) {
       Model.Problem.Added.push_back(Events[k].Added);
     } else {
       Model.Path.push_back(BasicPoint(RunLog.RunAfter(static_cast<int>(k))));
     }
   }
-  Model.Optimal = !Events.empty() && Events.back().Kind == TRunEvent::TKind::Step &&
-                  Events.back().Record.Outcome == TStepOutcome::Optimal;
+  Model.Optimal = Shown > 0 && Events[Shown - 1].Kind == TRunEvent::TKind::Step &&
+                  Events[Shown - 1].Record.Outcome == TStepOutcome::Optimal;
   return Model;
 }
 
