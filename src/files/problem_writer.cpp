@@ -24,17 +24,6 @@ std::vector<QByteArray> RowNames(const TExactProblem& Problem) {
   return Names;
 }
 
-std::vector<const TExactRow*> AllRows(const TExactProblem& Problem) {
-  std::vector<const TExactRow*> Rows;
-  for (const TExactRow& Row : Problem.Rows) {
-    Rows.push_back(&Row);
-  }
-  for (const TExactRow& Row : Problem.Added) {
-    Rows.push_back(&Row);
-  }
-  return Rows;
-}
-
 bool IsInteger(const std::vector<bool>& Integer, int j) {
   return j < static_cast<int>(Integer.size()) && Integer[j];
 }
@@ -105,7 +94,7 @@ QByteArray LpText(const TExactProblem& Problem, const std::vector<bool>& Integer
   }
   QByteArray Text = "Minimize\n" + Objective.Text() + "Subject To\n";
   const std::vector<QByteArray> Names = RowNames(Problem);
-  const std::vector<const TExactRow*> Rows = AllRows(Problem);
+  const std::vector<const TExactRow*> Rows = Problem.AllRows();
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     const TExactRow& Row = *Rows[i];
     TLpLine Line(' ' + Names[i] + ':');
@@ -140,7 +129,7 @@ QByteArray MpsText(const TExactProblem& Problem, const std::vector<bool>& Intege
                    TNumbers& Numbers) {
   const int n = Problem.VarCount();
   const std::vector<QByteArray> Names = RowNames(Problem);
-  const std::vector<const TExactRow*> Rows = AllRows(Problem);
+  const std::vector<const TExactRow*> Rows = Problem.AllRows();
   QByteArray Text = "NAME dualsimplex\nROWS\n N obj\n";
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     Text += (Rows[i]->GreaterEqual ? " G " : " L ") + Names[i] + '\n';

@@ -23,4 +23,17 @@ struct TExactProblem {
 
   int VarCount() const { return static_cast<int>(Costs.size()); }
   int ConCount() const { return static_cast<int>(Rows.size()); }
+
+  // Every constraint in the order of the tableau's rows: the entered rows,
+  // then the added ones.
+  std::vector<const TExactRow*> AllRows() const {
+    std::vector<const TExactRow*> All;
+    for (const TExactRow& Row : Rows) {
+      All.push_back(&Row);
+    }
+    for (const TExactRow& Row : Added) {
+      All.push_back(&Row);
+    }
+    return All;
+  }
 };

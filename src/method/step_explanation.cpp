@@ -153,13 +153,7 @@ QString ExplainOptimum(const TExactRun& Run) {
 
   // The check, each part on the exact values.
   QStringList Failed;
-  std::vector<const TExactRow*> Rows;
-  for (const TExactRow& Row : Problem.Rows) {
-    Rows.push_back(&Row);
-  }
-  for (const TExactRow& Row : Problem.Added) {
-    Rows.push_back(&Row);
-  }
+  const std::vector<const TExactRow*> Rows = Problem.AllRows();
   QStringList Held;
   for (std::size_t i = 0; i < Rows.size(); ++i) {
     TRational Activity = 0;

@@ -8,18 +8,6 @@
 
 namespace {
 
-// Every constraint of the run, in the order of the tableau's rows, as typed.
-std::vector<const TExactRow*> AllRows(const TExactProblem& Problem) {
-  std::vector<const TExactRow*> Rows;
-  for (const TExactRow& Row : Problem.Rows) {
-    Rows.push_back(&Row);
-  }
-  for (const TExactRow& Row : Problem.Added) {
-    Rows.push_back(&Row);
-  }
-  return Rows;
-}
-
 // Entry v (0 = right-hand side, 1..n structural, n+k slack) of row k in the
 // stored form: a ">=" row negated, +1 for its own slack.
 TRational StoredEntry(const std::vector<const TExactRow*>& Rows, int n, int k, int v) {
@@ -37,7 +25,7 @@ testing::AssertionResult ProvesOptimum(const TExactRun& Run) {
   const TExactTableau& T = Run.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  const std::vector<const TExactRow*> Rows = AllRows(Run.Problem());
+  const std::vector<const TExactRow*> Rows = Run.Problem().AllRows();
   if (static_cast<int>(Rows.size()) != m) {
     return testing::AssertionFailure()
            << "the run has " << m << " rows, the problem " << Rows.size();
@@ -82,7 +70,7 @@ testing::AssertionResult ProvesNoFeasibleSolution(const TExactRun& Run, const TS
   const TExactTableau& T = Run.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  const std::vector<const TExactRow*> Rows = AllRows(Run.Problem());
+  const std::vector<const TExactRow*> Rows = Run.Problem().AllRows();
   if (Record.Outcome != TStepOutcome::NoFeasibleSolution || Record.PivotRhs >= 0) {
     return testing::AssertionFailure() << "not a row without a feasible solution";
   }
