@@ -5,6 +5,7 @@
 #include "window/entry_cells.h"
 #include "window/hints.h"
 #include "window/pending_constraints.h"
+#include "window/step_marks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,5 +57,6 @@ void TMainForm::dopogrClick(QObject*) {
   }
   // The grids show the run, the new row and column included.
   ShowTableau();
+  MarkAddedRow(*this);
   emit RunChanged();
 }

@@ -6,6 +6,7 @@
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
+#include "window/step_marks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ void TMainForm::TimerTimer(QObject*) {
     }
     if (TakeStep(Record)) {
       ShowTableau();
+      MarkPivot(*this, Record);
       emit RunChanged();
     }
   } catch (const EProgramError&) {
