@@ -144,7 +144,8 @@ void TMainForm::CreateControls() {
   Panel1->setPalette(PanelPalette);
   Panel1->setAutoFillBackground(true);
   Layout->addWidget(Panel1);
-  Hint = new QLabel(this);
+  // A sentence too long for its lines is drawn smaller rather than cut off.
+  Hint = new TFitLabel(this);
   Hint->setFont(CharFont(HintTextHeight, false));
   Hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Hint->setMargin(2);
