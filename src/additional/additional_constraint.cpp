@@ -1,5 +1,6 @@
 #include "method/exact_run.h"
 #include "method/rational.h"
+#include "method/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
@@ -58,5 +59,6 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkAddedRow(*this);
+  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun));
   emit RunChanged();
 }

@@ -1,6 +1,7 @@
 #include "solver/iteration.h"
 
 #include "method/exact_run.h"
+#include "method/step_explanation.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "solver/tableau_display.h"
@@ -26,8 +27,11 @@ bool TakeStep(const TStepRecord& Record) {
   if (Problem.StepMode == 1) {
     MainForm->Timer->stop();
   }
+  // Said of the run as the step finds it; the status line keeps it after the reset.
+  const QString Said = ExplainStep(Record, ExactRun);
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
     RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+    MainForm->ExplainRunEvent(Said);
     // No tick may run while the box is open.
     MainForm->Timer->stop();
     ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
@@ -37,6 +41,7 @@ bool TakeStep(const TStepRecord& Record) {
   ExactRun.CarryOut(Record);
   ExactRun.WriteState(Problem);
   RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+  MainForm->ExplainRunEvent(Said);
   return true;
 }
 
@@ -53,6 +58,7 @@ void TMainForm::TimerTimer(QObject*) {
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
       RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+      ExplainRunEvent(ExplainOptimum(ExactRun));
       emit RunChanged();
       return;
     }
