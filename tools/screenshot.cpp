@@ -4,6 +4,7 @@
 #include "support/typical_picture.h"
 #include "window/dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -78,6 +79,15 @@ int main(int argc, char** argv) {
   Form.SetZoom(200);
   Save(Form, Folder, QStringLiteral("zoom200"));
   Form.SetZoom(100);
+
+  // The guide, with the colours of the marks.
+  Form.ActHelp->trigger();
+  for (QWidget* Window : QApplication::topLevelWidgets()) {
+    if (Window->isVisible() && Window->windowTitle() == QStringLiteral("Как пользоваться")) {
+      Save(*Window, Folder, QStringLiteral("help"));
+      Window->close();
+    }
+  }
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);
