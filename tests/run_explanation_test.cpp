@@ -30,20 +30,12 @@ class RunExplanationTest : public FormTest {
 
   std::string Said() const { return Form->Hint->text().toStdString(); }
 
-  void NextTick() {
-    if (Form->next->isEnabled() && !Form->Timer->isActive()) {
-      Click(Form->next);
+  // The ticks in turn, each followed by the sentence expected after it.
+  void ExpectSaidOfTicks(const std::vector<const char*>& Sentences) {
+    for (const char* Expected : Sentences) {
+      NextTick();
+      EXPECT_EQ(Said(), Expected);
     }
-    FireTick();
-  }
-
-  void AddConstraint(const QStringList& Coefficients, const QString& Rhs) {
-    Click(Form->dopogr);
-    for (int Col = 0; Col < Coefficients.size(); ++Col) {
-      TypeIntoCell(Form->stringDop, Col, 0, Coefficients[Col]);
-    }
-    TypeIntoCell(Form->b, 0, 0, Rhs);
-    Click(Form->dopogr);
   }
 
   // What the fractions view does when it is switched: the grids shown again.
@@ -60,34 +52,26 @@ class RunExplanationTest : public FormTest {
 TEST_F(RunExplanationTest, EachTickOfTheWorkedExamplesSaysWhatItDidAndWhy) {
   EnterTypicalProblem();
   Click(Form->Step);
-  const char* const Ticks[] = {
+  ExpectSaidOfTicks({
       "Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1 — отношение "
       "0.333333333333333 наименьшее из 2; ведущий элемент -3.",
       "Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 0.4 наименьшее "
       "из 2; ведущий элемент -1.66666666666667.",
       "Оптимум: все правые части неотрицательны. x1 = 1.6; x2 = 1.2; Z = 2.8. Проверка: "
       "ограничения выполнены (1: 4 ≥ 4; 2: 6 ≥ 6), x ≥ 0, оценки неотрицательны, c·x = 2.8 = Z.",
-  };
-  for (const char* Expected : Ticks) {
-    NextTick();
-    EXPECT_EQ(Said(), Expected);
-  }
+  });
   AddConstraint({"1", ""}, "1");
   EXPECT_EQ(Said(),
             "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -0.2·x3 + "
             "0.4·x4 + x5 = -0.6; x5 = -0.6 < 0 — текущее решение его нарушает.");
   Click(Form->Step);
   EXPECT_EQ(Said(), "") << "a press starts with an empty status line";
-  const char* const After[] = {
+  ExpectSaidOfTicks({
       "Шаг 3: строка 3 (x5 = -0.6 < 0) выводится из базиса; входит x3 — единственный "
       "кандидат, отношение 2; ведущий элемент -0.2.",
       "Оптимум: все правые части неотрицательны. x1 = 1; x2 = 3; Z = 4. Проверка: ограничения "
       "выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), x ≥ 0, оценки неотрицательны, c·x = 4 = Z.",
-  };
-  for (const char* Expected : After) {
-    NextTick();
-    EXPECT_EQ(Said(), Expected);
-  }
+  });
 }
 
 // x1 + x2 <= 1 and x1 + x2 >= 2: the reason stays in the status line while

@@ -20,6 +20,11 @@
 
 namespace {
 
+struct TMarksCase {
+  const char* After;
+  const char* Marks;
+};
+
 class StepMarksTest : public FormTest {
  protected:
   void TearDown() override {
@@ -62,21 +67,13 @@ class StepMarksTest : public FormTest {
     return Text;
   }
 
-  // One tick of step mode: "Далее" when it is on, then the tick.
-  void NextTick() {
-    if (Form->next->isEnabled() && !Form->Timer->isActive()) {
-      Click(Form->next);
+  // The ticks in turn, each followed by the marks expected after it.
+  void ExpectMarksOfTicks(const std::vector<TMarksCase>& Ticks) {
+    for (const TMarksCase& Tick : Ticks) {
+      SCOPED_TRACE(Tick.After);
+      NextTick();
+      EXPECT_EQ(MarksText(), Tick.Marks);
     }
-    FireTick();
-  }
-
-  void AddConstraint(const QStringList& Coefficients, const QString& Rhs) {
-    Click(Form->dopogr);
-    for (int Col = 0; Col < Coefficients.size(); ++Col) {
-      TypeIntoCell(Form->stringDop, Col, 0, Coefficients[Col]);
-    }
-    TypeIntoCell(Form->b, 0, 0, Rhs);
-    Click(Form->dopogr);
   }
 };
 
@@ -94,11 +91,6 @@ QColor FillOf(const QImage& Image, const QRect& Cell) {
   return Image.pixelColor(Cell.right() - 6, Cell.top() + 6);
 }
 
-struct TMarksCase {
-  const char* After;
-  const char* Marks;
-};
-
 // The typical problem, whose steps Parts of the method work by hand: row 2
 // and x1 first, then row 1 and x2, then the optimum.
 TEST_F(StepMarksTest, TheTypicalRunMarksEachStepAndTheRowOfTheNext) {
@@ -106,7 +98,7 @@ TEST_F(StepMarksTest, TheTypicalRunMarksEachStepAndTheRowOfTheNext) {
   EXPECT_EQ(MarksText(), "") << "no mark while rows are entered";
   Click(Form->Step);
   EXPECT_EQ(MarksText(), "TableB 0,1:N") << "the row the first step will take";
-  const TMarksCase Ticks[] = {
+  ExpectMarksOfTicks({
       {"step 1",
        "TableB 0,0:N 0,1:R | TableCP 0,0:E | TableGB 0,0:E 0,1:REP 1,1:R 2,1:R 3,1:R | "
        "TableNB 0,1:R"},
@@ -114,12 +106,7 @@ TEST_F(StepMarksTest, TheTypicalRunMarksEachStepAndTheRowOfTheNext) {
        "TableB 0,0:R | TableCP 1,0:E | TableGB 0,0:R 1,0:REP 2,0:R 3,0:R 1,1:E | TableNB 0,0:R"},
       {"the optimum: the last step's marks stay with the tableau they describe",
        "TableB 0,0:R | TableCP 1,0:E | TableGB 0,0:R 1,0:REP 2,0:R 3,0:R 1,1:E | TableNB 0,0:R"},
-  };
-  for (const TMarksCase& Tick : Ticks) {
-    SCOPED_TRACE(Tick.After);
-    NextTick();
-    EXPECT_EQ(MarksText(), Tick.Marks);
-  }
+  });
   EXPECT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
   // The marked cells show what the step did: the pivot element the revised
   // step computed, the entering variable now basic in the pivot row.
@@ -134,18 +121,13 @@ TEST_F(StepMarksTest, AnEnteringSlackIsMarkedInTheInverse) {
   EnterRow({"4", "3"}, "6", true);
   EnterCosts({"4", "5"});
   Click(Form->Step);
-  const TMarksCase Ticks[] = {
+  ExpectMarksOfTicks({
       {"step 1: x1 enters row 2",
        "TableB 0,0:N 0,1:R | TableCP 0,0:E | TableGB 0,0:E 0,1:REP 1,1:R 2,1:R 3,1:R | "
        "TableNB 0,1:R"},
       {"step 2: x4 enters row 1",
        "TableB 0,0:R | TableCP 3,0:E | TableGB 0,0:R 1,0:R 2,0:R 3,0:REP 3,1:E | TableNB 0,0:R"},
-  };
-  for (const TMarksCase& Tick : Ticks) {
-    SCOPED_TRACE(Tick.After);
-    NextTick();
-    EXPECT_EQ(MarksText(), Tick.Marks);
-  }
+  });
   // The row as the step computed it over G, and the unit column x4 has now in B⁻¹.
   EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 1), QStringList({"0", "0.5"}));
   EXPECT_EQ(ColumnTexts(Form->TableGB, 3, 0, 1), QStringList({"1", "0"}));
