@@ -2,6 +2,7 @@
 #include "support/form_fixture.h"
 
 #include "method/rational_text.h"
+#include "platform/cell_marks.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "window/entry_cells.h"
@@ -275,6 +276,7 @@ class SoakTest : public FormTest {
   void CheckOptimum();
   void CheckAcceptedRow(const TSnapshot& Before);
   void CheckReset();
+  void CheckMarks(bool Running, bool Pivoted, const TSnapshot& Before);
   const char* GridName(const TStringGrid* Grid) const;
 
   std::mt19937 FRng;
@@ -882,6 +884,34 @@ void SoakTest::CheckReset() {
   }
 }
 
+// No mark outside a run; after a pivot the pivot cell lies in the one row whose
+// basic variable changed, in the column of the variable that entered it. Marks
+// are looked for where the tableau is or was before the action, and one cell beyond.
+void SoakTest::CheckMarks(bool Running, bool Pivoted, const TSnapshot& Before) {
+  const int Width = std::max(Problem.VarCount + Problem.ConCount, Before.n + Before.m) + 1;
+  int PivotCells = 0;
+  for (const TStringGrid* Grid : {Form->TableB, Form->TableCP, Form->TableGB, Form->TableNB}) {
+    for (int Row = 0; Row < Grid->RowCount(); ++Row) {
+      for (int Col = 0; Col < std::min(Width, Grid->ColCount()); ++Col) {
+        const TCellMarks Marks = Grid->Marks(Col, Row);
+        EXPECT_TRUE(Running || !Marks) << "a mark outside a run: " << GridName(Grid);
+        PivotCells += Marks.testFlag(TCellMark::PivotCell) ? 1 : 0;
+      }
+    }
+  }
+  if (!Pivoted) {
+    return;
+  }
+  EXPECT_EQ(PivotCells, 1);
+  for (int i = 1; i <= Problem.ConCount; ++i) {
+    if (Problem.NB[i] != Before.NB[static_cast<std::size_t>(i)]) {
+      EXPECT_TRUE(Form->TableNB->Marks(0, i - 1).testFlag(TCellMark::PivotRow)) << "row " << i;
+      EXPECT_TRUE(Form->TableGB->Marks(Problem.NB[i] - 1, i - 1).testFlag(TCellMark::PivotCell))
+          << "row " << i;
+    }
+  }
+}
+
 void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
   const std::vector<RecordedBox> Boxes = TakeBoxes();
   EXPECT_LE(Boxes.size(), 1u) << "more than one box for one action";
@@ -968,6 +998,7 @@ void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
   if (Pivoted || Appended) {
     CheckWrittenTableau();
   }
+  CheckMarks(Running, Pivoted, Before);
   const bool Solved = Form->dopogr->isEnabled();
   const bool Started = Running && !Before.Running;
   if (Started) {

@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 #include "support/cycling_problems.h"
 #include "support/exact_problems.h"
+#include "support/random_problems.h"
 
 #include <gtest/gtest.h>
 
@@ -144,29 +145,69 @@ TEST_F(StepExplanationTest, ACheckThatFailsSaysWhichPart) {
                                  "выполнено ограничение 2: 0 ≥ 6; есть отрицательная переменная."));
 }
 
-// Large problems name counts, not every value and row.
-TEST_F(StepExplanationTest, ALargeOptimumNamesCountsInsteadOfEveryItem) {
+// Minimise x1 + ... + x8 with x1 >= 1, x2 >= 1 and x3 ... x8 <= 7: optimal at
+// x1 = x2 = 1, the rest 0; more variables and rows than a sentence lists.
+TExactProblem EightVariables() {
   std::vector<TExactRow> Rows;
   for (int i = 0; i < 8; ++i) {
-    std::vector<const char*> Coefficients(8, "0");
-    Coefficients[static_cast<std::size_t>(i)] = "1";
     TExactRow Row;
-    for (const char* a : Coefficients) {
-      Row.Coefficients.push_back(Q(a));
-    }
-    Row.GreaterEqual = true;
-    Row.Rhs = i < 2 ? 1 : 0;
-    if (i >= 2) {
-      Row.GreaterEqual = false;
-      Row.Rhs = 7;
-    }
+    Row.Coefficients.assign(8, TRational(0));
+    Row.Coefficients[static_cast<std::size_t>(i)] = 1;
+    Row.GreaterEqual = i < 2;
+    Row.Rhs = i < 2 ? 1 : 7;
     Rows.push_back(Row);
   }
-  TExactProblem Problem = Lp({"1", "1", "1", "1", "1", "1", "1", "1"}, Rows);
-  const std::vector<QString> Said = Sentences(Loaded(Problem));
+  return Lp({"1", "1", "1", "1", "1", "1", "1", "1"}, Rows);
+}
+
+// Large problems name counts, not every value and row.
+TEST_F(StepExplanationTest, ALargeOptimumNamesCountsInsteadOfEveryItem) {
+  const std::vector<QString> Said = Sentences(Loaded(EightVariables()));
   EXPECT_EQ(Said.back(), QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 1; "
                                         "остальные x = 0; Z = 2. Проверка: все 8 ограничений "
                                         "выполнены, x ≥ 0, оценки неотрицательны, c·x = 2 = Z."));
+}
+
+// The constraint added at the optimum of a problem, as typed and as the new
+// row of the tableau reads in the current basis, each rewritten by hand from
+// the optimal tableau (in the worked example x2 and x1 are basic in rows 1
+// and 2, x3 and x4 nonbasic).
+TEST_F(StepExplanationTest, AnAddedConstraintIsSaidAsTypedAndAsItReadsInTheBasis) {
+  struct TAddedCase {
+    const char* Name;
+    TExactProblem Problem;
+    TExactRow Added;
+    bool Fractions;
+    const char* Expected;
+  };
+  const TAddedCase Cases[] = {
+      {"the worked example: the optimum is cut off", TypicalProblem(), Row({"1", "0"}, "<=", "1"),
+       false,
+       "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -0.2·x3 + 0.4·x4 + "
+       "x5 = -0.6; x5 = -0.6 < 0 — текущее решение его нарушает."},
+      {"the same in fractions", TypicalProblem(), Row({"1", "0"}, "<=", "1"), true,
+       "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -1/5·x3 + 2/5·x4 + "
+       "x5 = -3/5; x5 = -3/5 < 0 — текущее решение его нарушает."},
+      {"a constraint the optimum satisfies", TypicalProblem(), Row({"1", "1"}, "<=", "5"), false,
+       "Добавлено ограничение x1 + x2 ≤ 5, записанное в текущем базисе строкой 3: 0.4·x3 + "
+       "0.2·x4 + x5 = 2.2; x5 = 2.2 ≥ 0 — текущее решение его выполняет."},
+      {"signs, a unit and a fraction", TypicalProblem(), Row({"-1", "2/3"}, "<=", "1/2"), true,
+       "Добавлено ограничение -x1 + 2/3·x2 ≤ 1/2, записанное в текущем базисе строкой 3: "
+       "3/5·x3 - 8/15·x4 + x5 = 13/10; x5 = 13/10 ≥ 0 — текущее решение его выполняет."},
+      {"a long row names six terms", EightVariables(),
+       Row({"1", "2", "3", "4", "5", "6", "7", "8"}, "<=", "100"), false,
+       "Добавлено ограничение x1 + 2·x2 + 3·x3 + 4·x4 + 5·x5 + 6·x6 + … ≤ 100, записанное в "
+       "текущем базисе строкой 9: 3·x3 + 4·x4 + 5·x5 + 6·x6 + 7·x7 + 8·x8 + … = 97; x17 = 97 ≥ 0 — "
+       "текущее решение его выполняет."},
+  };
+  for (const TAddedCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    SetFractionsView(Case.Fractions);
+    TExactRun Run = Loaded(Case.Problem);
+    ASSERT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
+    Run.AddConstraint(Case.Added);
+    EXPECT_EQ(ExplainAddedConstraint(Case.Added, Run).toStdString(), Case.Expected);
+  }
 }
 
 }  // namespace

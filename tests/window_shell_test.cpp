@@ -1,5 +1,6 @@
 #include "platform/fit_label.h"
 #include "support/form_fixture.h"
+#include "window/window_design.h"
 #include "window/zoom.h"
 
 #include <QAction>
@@ -212,7 +213,8 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   EXPECT_EQ(Help->parentWidget(), Form) << "it closes with the program";
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
-  for (const char* Part : {"Ввод задачи", "Решение", "Строка состояния", "Крупнее"}) {
+  for (const char* Part :
+       {"Ввод задачи", "Решение", "Отметки шага", "Строка состояния", "Крупнее"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
   Form->ActHelp->trigger();
@@ -376,6 +378,38 @@ TEST_F(WindowShellTest, ZIsNeverClipped) {
         EXPECT_EQ(Shown.pixelSize(), Scaled(16, Percent)) << "a short value at the design height";
       }
       EXPECT_EQ(Z->text(), Value);
+    }
+  }
+}
+
+// The status line wraps; a sentence longer than its three lines is drawn
+// smaller, all of it inside the line, and a short one at the design height.
+TEST_F(WindowShellTest, TheStatusLineIsNeverClipped) {
+  auto* Hint = qobject_cast<TFitLabel*>(Form->Hint);
+  ASSERT_NE(Hint, nullptr);
+  ASSERT_TRUE(Hint->wordWrap());
+  const QString Short = QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.");
+  QStringList Values;
+  for (int k = 1; k <= 40; ++k)
+    Values << QStringLiteral("x%1 = -0.333333333333333").arg(k);
+  const QString Long = QStringLiteral("Оптимум: ") + Values.join(QStringLiteral("; ")) + ".";
+  for (int Percent : {100, 150, 200}) {
+    Form->SetZoom(Percent);
+    for (const QString& Text : {Short, Long}) {
+      SCOPED_TRACE(std::to_string(Text.size()) + " characters at " + std::to_string(Percent));
+      Hint->setText(Text);
+      const QFont Shown = Hint->ShownFont();
+      const QRect Room = Hint->contentsRect().adjusted(Hint->margin(), Hint->margin(),
+                                                       -Hint->margin(), -Hint->margin());
+      EXPECT_LE(QFontMetrics(Shown).boundingRect(Room, Qt::TextWordWrap, Text).height(),
+                Room.height());
+      if (Text == Short) {
+        EXPECT_EQ(Shown.pixelSize(), Scaled(HintTextHeight, Percent));
+      } else {
+        EXPECT_LT(Shown.pixelSize(), Scaled(HintTextHeight, Percent));
+        EXPECT_GE(Shown.pixelSize(), Scaled(HintTextHeight, Percent) / 2) << "still readable";
+      }
+      EXPECT_EQ(Hint->text(), Text);
     }
   }
 }

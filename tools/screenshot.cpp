@@ -4,8 +4,10 @@
 #include "support/typical_picture.h"
 #include "window/dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 
@@ -13,12 +15,23 @@
 
 namespace {
 
-void Save(QWidget& Form, const QString& Folder, const QString& Name) {
-  QApplication::processEvents();
+void SaveImage(const QImage& Image, const QString& Folder, const QString& Name) {
   const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".png"));
-  if (!Form.grab().save(Path)) {
+  if (!Image.save(Path)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
   }
+}
+
+void Save(QWidget& Form, const QString& Folder, const QString& Name) {
+  QApplication::processEvents();
+  SaveImage(Form.grab().toImage(), Folder, Name);
+}
+
+// The same in grey, as a black-and-white print shows the marks.
+void SaveWithGrey(QWidget& Form, const QString& Folder, const QString& Name) {
+  Save(Form, Folder, Name);
+  SaveImage(Form.grab().toImage().convertToFormat(QImage::Format_Grayscale8), Folder,
+            Name + QStringLiteral("_grey"));
 }
 
 void Tick(TMainForm& Form) {
@@ -43,8 +56,10 @@ int main(int argc, char** argv) {
   EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
   Save(Form, Folder, QStringLiteral("two_rows"));
 
+  // The marks of each step and the row the next one takes; the status line says why.
   Form.Step->click();
   Tick(Form);
+  SaveWithGrey(Form, Folder, QStringLiteral("marked_step"));
   Tick(Form);
   Save(Form, Folder, QStringLiteral("running"));
   Tick(Form);
@@ -64,6 +79,15 @@ int main(int argc, char** argv) {
   Form.SetZoom(200);
   Save(Form, Folder, QStringLiteral("zoom200"));
   Form.SetZoom(100);
+
+  // The guide, with the colours of the marks.
+  Form.ActHelp->trigger();
+  for (QWidget* Window : QApplication::topLevelWidgets()) {
+    if (Window->isVisible() && Window->windowTitle() == QStringLiteral("Как пользоваться")) {
+      Save(*Window, Folder, QStringLiteral("help"));
+      Window->close();
+    }
+  }
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);

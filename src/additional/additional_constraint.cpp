@@ -1,10 +1,12 @@
 #include "method/exact_run.h"
 #include "method/rational.h"
+#include "method/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
 #include "window/pending_constraints.h"
+#include "window/step_marks.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,5 +58,7 @@ void TMainForm::dopogrClick(QObject*) {
   }
   // The grids show the run, the new row and column included.
   ShowTableau();
+  MarkAddedRow(*this);
+  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun));
   emit RunChanged();
 }

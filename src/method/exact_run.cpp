@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 void TExactRun::Load(const TExactProblem& Problem) {
+  FPlan.reset();
   FTableau.Load(Problem);
   FProblem = Problem;
   FSteps = 0;
@@ -30,16 +31,25 @@ void TExactRun::CarryOut(const TStepRecord& Record) {
   const int Entering = Record.EnteringVariable;
   // -Z moves by the entering reduced cost times a positive amount.
   const bool ZChanges = sgn(FTableau.Numerator(0, Entering)) != 0;
+  FPlan.reset();
   FTableau.Pivot(Record.PivotRow, Entering);
   ++FSteps;
   FGuard.Visit(CurrentBasis(), FSteps, ZChanges, Record.Rule == TChoiceRule::AntiCycling);
 }
 
 void TExactRun::AddConstraint(const TExactRow& Row) {
+  FPlan.reset();
   FTableau.AppendRow(Row);
   FProblem.Added.push_back(Row);
   // A new problem: none of the bases before it can come back.
   FGuard.Start(CurrentBasis(), FSteps);
+}
+
+TStepRecord TExactRun::PlanStep() const {
+  if (!FPlan) {
+    FPlan = Plan();
+  }
+  return *FPlan;
 }
 
 QString TExactRun::CellText(int i, int j) const {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // One run of the dual simplex method on a problem, in exact arithmetic: the
 // problem as typed, its exact tableau, the steps made and the bases visited
 // since Z last changed. Every decision is made here; the problem state only
@@ -27,7 +29,9 @@ class TExactRun {
   // The pivots made since the start.
   int Steps() const { return FSteps; }
 
-  // Decides the next step and changes nothing.
+  // Decides the next step and changes nothing. The plan is kept until the
+  // run changes, so the window may plan the next step to mark its row and
+  // the tick that takes it plans no more.
   TStepRecord PlanStep() const;
   // Makes the pivot of a record that PlanStep gave for the current state
   // (outcome Pivot). Raises EMathError "Floating point overflow" when a value
@@ -49,9 +53,12 @@ class TExactRun {
 
  private:
   TBasis CurrentBasis() const;
+  TStepRecord Plan() const;
 
   TExactProblem FProblem;
   TExactTableau FTableau;
   TCyclingGuard FGuard;
   int FSteps = 0;
+  // The plan of the current state; every change of the run drops it.
+  mutable std::optional<TStepRecord> FPlan;
 };

@@ -16,6 +16,12 @@ QString VariableName(int Variable);
 
 QString ExplainStep(const TStepRecord& Record, const TExactRun& Before);
 
+// A constraint added after an optimum, as typed, and the row it became in
+// the current basis (After is the run with the row appended): which row, its
+// terms in the nonbasic variables and its own slack, and whether the basic
+// solution already satisfies it.
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After);
+
 // The optimum with a check a teacher can read: every row of the problem (the
 // added constraints too) holds at the basic solution, x >= 0, no reduced cost
 // is negative, and c.x equals Z. A check that fails says which part.

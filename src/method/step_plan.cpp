@@ -134,7 +134,7 @@ void Describe(const TExactTableau& T, const TChoice& Choice, TStepRecord& Record
 
 }  // namespace
 
-TStepRecord TExactRun::PlanStep() const {
+TStepRecord TExactRun::Plan() const {
   const TExactTableau& T = FTableau;
   TStepRecord Record;
   Record.Number = FSteps + 1;

@@ -16,15 +16,15 @@ Q_DECLARE_FLAGS(TCellMarks, TCellMark)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TCellMarks)
 
 // The colours the grids draw. The fills differ in lightness as well as in
-// hue, so that they stay apart on a grey-scale print: pivot row 80 %, entering
-// column 71 %, pivot cell 62 % (with a dark frame and bold text), a locked cell
+// hue, so that they stay apart on a grey-scale print: pivot row 76 %, entering
+// column 66 %, pivot cell 56 % (with a dark frame and bold text), a locked cell
 // 92 %; the next pivot row is a dark red dashed frame over whatever fill the
 // cell has. None is near the pale yellow of the panel around the grids, and
 // black text reads on every one.
 namespace CellColours {
-const QColor PivotRow(0xB4, 0xD2, 0xF5);
-const QColor EnteringColumn(0x98, 0xCC, 0x84);
-const QColor PivotCell(0xF0, 0x8C, 0x28);
+const QColor PivotRow(0xA6, 0xC8, 0xF2);
+const QColor EnteringColumn(0x8C, 0xC4, 0x7A);
+const QColor PivotCell(0xE6, 0x7A, 0x14);
 const QColor PivotCellFrame(0x20, 0x20, 0x20);
 const QColor NextPivotRow(0xB4, 0x00, 0x00);
 const QColor Locked(0xEA, 0xEA, 0xEA);

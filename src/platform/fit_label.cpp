@@ -9,12 +9,28 @@ constexpr int SmallestHeight = 6;
 
 }  // namespace
 
+QRect TFitLabel::Room() const {
+  const int Margin = margin();
+  return contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+}
+
+int TFitLabel::DrawFlags() const {
+  return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+bool TFitLabel::Fits(const QFont& Font) const {
+  const QRect Inside = Room();
+  const QFontMetrics Metrics(Font);
+  if (!wordWrap())
+    return Metrics.horizontalAdvance(text()) <= Inside.width();
+  return Metrics.boundingRect(Inside, DrawFlags(), text()).height() <= Inside.height();
+}
+
 QFont TFitLabel::ShownFont() const {
   QFont Font = font();
-  const int Room = contentsRect().width();
   for (int Height = Font.pixelSize(); Height > SmallestHeight; --Height) {
     Font.setPixelSize(Height);
-    if (QFontMetrics(Font).horizontalAdvance(text()) <= Room)
+    if (Fits(Font))
       break;
   }
   return Font;
@@ -22,7 +38,8 @@ QFont TFitLabel::ShownFont() const {
 
 void TFitLabel::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
+  drawFrame(&Painter);
   Painter.setFont(ShownFont());
   Painter.setPen(palette().color(foregroundRole()));
-  Painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+  Painter.drawText(Room(), DrawFlags(), text());
 }

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
-// A one-line label of a fixed size that is never clipped: a text wider than
-// the label is drawn in a smaller font, just small enough to fit. The text and
-// the font the label reports stay as they were set.
+// A label of a fixed size that is never clipped: a text too large for the
+// label is drawn in a smaller font, just small enough to fit. Without word
+// wrap the text is one line and must fit the width; with it the text wraps
+// and its lines must fit the height. The text and the font the label reports
+// stay as they were set.
 class TFitLabel : public QLabel {
   Q_OBJECT
 
@@ -16,4 +18,10 @@ class TFitLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  // Inside the frame and the margin.
+  QRect Room() const;
+  int DrawFlags() const;
+  bool Fits(const QFont& Font) const;
 };

@@ -1,11 +1,13 @@
 #include "solver/iteration.h"
 
 #include "method/exact_run.h"
+#include "method/step_explanation.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
+#include "window/step_marks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,8 +27,11 @@ bool TakeStep(const TStepRecord& Record) {
   if (Problem.StepMode == 1) {
     MainForm->Timer->stop();
   }
+  // Said of the run as the step finds it; the status line keeps it after the reset.
+  const QString Said = ExplainStep(Record, ExactRun);
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
     RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+    MainForm->ExplainRunEvent(Said);
     // No tick may run while the box is open.
     MainForm->Timer->stop();
     ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
@@ -36,6 +41,7 @@ bool TakeStep(const TStepRecord& Record) {
   ExactRun.CarryOut(Record);
   ExactRun.WriteState(Problem);
   RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+  MainForm->ExplainRunEvent(Said);
   return true;
 }
 
@@ -52,11 +58,13 @@ void TMainForm::TimerTimer(QObject*) {
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
       RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+      ExplainRunEvent(ExplainOptimum(ExactRun));
       emit RunChanged();
       return;
     }
     if (TakeStep(Record)) {
       ShowTableau();
+      MarkPivot(*this, Record);
       emit RunChanged();
     }
   } catch (const EProgramError&) {

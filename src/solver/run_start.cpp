@@ -6,6 +6,7 @@
 #include "window/dialog.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
+#include "window/step_marks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -126,6 +127,7 @@ void StartSolving() {
       return;
     }
     RunLog.Start(ExactRun.Problem());
+    MarkStart(*MainForm);
   }
   SwitchToRunning();
   emit MainForm->RunChanged();

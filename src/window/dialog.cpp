@@ -144,7 +144,8 @@ void TMainForm::CreateControls() {
   Panel1->setPalette(PanelPalette);
   Panel1->setAutoFillBackground(true);
   Layout->addWidget(Panel1);
-  Hint = new QLabel(this);
+  // A sentence too long for its lines is drawn smaller rather than cut off.
+  Hint = new TFitLabel(this);
   Hint->setFont(CharFont(HintTextHeight, false));
   Hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Hint->setMargin(2);
@@ -252,6 +253,7 @@ void TMainForm::ConnectHandlers() {
   Bind(Add, &TMainForm::AddClick);
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
+  connect(this, &TMainForm::RunChanged, this, &TMainForm::ExplainAgain);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

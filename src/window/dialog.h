@@ -117,6 +117,11 @@ class TMainForm : public QWidget {
   // The same, or the cell's grid, row and column where it has no place in the problem.
   QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
 
+  // The status line says what the run's last event did (the sentence of
+  // step_explanation). When the view of numbers changes while it still says
+  // so, the sentence is said again in the new view.
+  void ExplainRunEvent(const QString& Sentence);
+
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
   void ShowProblemShape();
@@ -151,6 +156,7 @@ class TMainForm : public QWidget {
   // Вид → График: the picture window, made at its first use, following the run.
   void ShowPicture();
   void FollowInPicture();
+  void ExplainAgain();
 
   std::vector<TDesignedControl> FDesign;
   // Where the file dialogs open: the folder of the last problem file.
@@ -159,6 +165,14 @@ class TMainForm : public QWidget {
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
+  // What the status line said of which event of RunLog, and in which view.
+  struct TExplained {
+    QString Text;
+    int Event = -1;
+    bool Fractions = false;
+    QString Separator;
+  };
+  TExplained FExplained;
 };
 
 extern TMainForm* MainForm;

@@ -4,6 +4,7 @@
 #include "support/editor_input.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,24 @@ void FormTest::SolveTypicalProblem() {
 
 void FormTest::FireTick() {
   RunHandler([] { MainForm->TimerTimer(MainForm->Timer); });
+}
+
+void FormTest::NextTick() {
+  if (Form->next->isEnabled() && !Form->Timer->isActive()) {
+    Click(Form->next);
+  }
+  FireTick();
+}
+
+void FormTest::AddConstraint(const QStringList& Coefficients, const QString& Rhs) {
+  if (Form->dop->isHidden()) {
+    Click(Form->dopogr);
+  }
+  for (int Col = 0; Col < Coefficients.size(); ++Col) {
+    TypeIntoCell(Form->stringDop, Col, 0, Coefficients[Col]);
+  }
+  TypeIntoCell(Form->b, 0, 0, Rhs);
+  Click(Form->dopogr);
 }
 
 int FormTest::RunToEnd(int MaxTicks, const std::function<void()>& AfterTick) {

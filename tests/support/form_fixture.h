@@ -40,6 +40,11 @@ class FormTest : public testing::Test {
   void SolveTypicalProblem();
   // One tick, as the event loop delivers it (inside the error boundary).
   static void FireTick();
+  // The next tick of a run in step mode: "Далее" when it waits for it, then the tick.
+  void NextTick();
+  // At an optimum: opens the group when it is hidden, types the constraint
+  // "<=" and presses "Добавить ограничение".
+  void AddConstraint(const QStringList& Coefficients, const QString& Rhs);
   // Drives a started run to its end: ticks, "Далее" in step mode. Returns the ticks fired.
   int RunToEnd(int MaxTicks = 10000, const std::function<void()>& AfterTick = {});
   // Presses "Пошаговый режим" and runs to the end: true at the optimum, false

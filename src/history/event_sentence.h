@@ -1,0 +1,11 @@
+#pragma once
+
+#include "history/run_log.h"
+
+#include <QString>
+
+// The sentence of event Index (from 0) of the log, in the current view of
+// numbers, from the run as it stood before the event (after it, for an added
+// constraint), replayed from the log: for the status line when the view
+// changes, and for the journal and the history.
+QString ExplainEvent(const TRunLog& Log, int Index);
