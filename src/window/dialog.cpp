@@ -249,9 +249,11 @@ void TMainForm::ConnectHandlers() {
   Bind(ButRepeat, &TMainForm::ButRepeatClick);
   Bind(next, &TMainForm::nextClick);
   Bind(dopogr, &TMainForm::dopogrClick);
+  Bind(Gomory, &TMainForm::GomoryClick);
   Bind(Add, &TMainForm::AddClick);
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
+  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInGomory);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

@@ -99,6 +99,8 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // "Сечение Гомори": proposes the cut in the additional-constraint grids.
+  void GomoryClick(QObject* Sender);
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
@@ -116,6 +118,10 @@ class TMainForm : public QWidget {
   QString CellPlace(const TStringGrid* Grid, int ACol, int ARow) const;
   // The same, or the cell's grid, row and column where it has no place in the problem.
   QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
+
+  // Вид → Дроби: every number of the window, the journal and the picture in
+  // fractions, or in decimals again; nothing else changes.
+  void ShowFractions(bool Fractions);
 
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
@@ -151,6 +157,8 @@ class TMainForm : public QWidget {
   // Вид → График: the picture window, made at its first use, following the run.
   void ShowPicture();
   void FollowInPicture();
+  // "Сечение Гомори" is enabled at an optimum with a fractional value that must be integer.
+  void FollowInGomory();
 
   std::vector<TDesignedControl> FDesign;
   // Where the file dialogs open: the folder of the last problem file.
