@@ -194,6 +194,33 @@ TEST_F(GomoryButtonTest, TheIntegerMarksOfAFile) {
   EXPECT_FALSE(Form->Gomory->isEnabled());
 }
 
+// Going back in the history puts the run as it was after an earlier event
+// and says that the run changed: back at the optimum before the cut, the
+// button is on again and proposes the same cut, and appending it drops the
+// way forward.
+TEST_F(GomoryButtonTest, TheButtonFollowsTheRunBackToAnEarlierOptimum) {
+  SolveTypicalProblem();
+  const int Optimum = RunLog.Position();
+  Click(Form->Gomory);
+  Click(Form->dopogr);
+  Click(Form->Step);
+  RunToEnd();
+  ASSERT_FALSE(Form->Gomory->isEnabled());
+  ASSERT_GT(RunLog.Position(), Optimum + 1);
+
+  ExactRun = RunLog.RunAfter(Optimum);
+  ExactRun.WriteState(Problem);
+  RunLog.MoveTo(Optimum);
+  emit Form->RunChanged();
+  ExpectGomory(true, "back at the fractional optimum");
+  Click(Form->Gomory);
+  EXPECT_EQ(RowTexts(Form->stringDop, 0, 0, 1), QStringList({"-2", "-1"}));
+  Click(Form->dopogr);
+  EXPECT_EQ(RunLog.Position(), Optimum + 1);
+  EXPECT_EQ(static_cast<int>(RunLog.Events().size()), Optimum + 1);
+  EXPECT_FALSE(RunLog.Events().back().Origin.isEmpty());
+}
+
 // 50 rows leave no room for a cut: the press says so and writes nothing.
 TEST_F(GomoryButtonTest, NoCutBeyondFiftyRows) {
   TExactProblem Full = {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}};
