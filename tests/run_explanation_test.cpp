@@ -5,12 +5,12 @@
 #include "method/step_explanation.h"
 #include "platform/fit_label.h"
 #include "platform/number_text.h"
-#include "solver/tableau_display.h"
 #include "support/cycling_problems.h"
 #include "support/exact_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -39,11 +39,16 @@ class RunExplanationTest : public FormTest {
   }
 
   // What the fractions view does when it is switched: the grids shown again.
+  // Through the menu item, as the student switches.
   void ShowInFractions(bool Fractions) {
-    SetFractionsView(Fractions);
-    ShowTableau();
-    ShowBasicSolution();
-    emit Form->RunChanged();
+    if (Form->ActFractions->isChecked() != Fractions) {
+      Form->ActFractions->trigger();
+    }
+  }
+  // The separator of another locale, the window told as a locale change tells it.
+  void UseSeparator(const QString& Separator) {
+    SetDecimalSeparator(Separator);
+    Form->ShowNumbersAgain();
   }
 };
 
@@ -98,8 +103,7 @@ TEST_F(RunExplanationTest, NoFeasibleSolutionIsExplainedBeforeTheBoxAndAfterTheR
   // Still the run's sentence: a change of view says it again in fractions.
   ShowInFractions(true);
   EXPECT_EQ(Said(), Reason);
-  SetDecimalSeparator(QStringLiteral(","));
-  emit Form->RunChanged();
+  UseSeparator(QStringLiteral(","));
   EXPECT_EQ(Said(), Reason) << "no number in it has a separator";
 }
 
@@ -144,8 +148,7 @@ TEST_F(RunExplanationTest, TheSentenceFollowsTheViewOfNumbers) {
             "Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 2/5 "
             "наименьшее из 2; ведущий элемент -5/3.");
   ShowInFractions(false);
-  SetDecimalSeparator(QStringLiteral(","));
-  emit Form->RunChanged();
+  UseSeparator(QStringLiteral(","));
   EXPECT_EQ(Said(),
             "Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 0,4 "
             "наименьшее из 2; ведущий элемент -1,66666666666667.");
@@ -160,8 +163,7 @@ TEST_F(RunExplanationTest, TheSentenceFollowsTheViewOfNumbers) {
   // The added constraint, and then a message of the window, which keeps its own words.
   AddConstraint({"1", ""}, "1");
   ShowInFractions(false);
-  SetDecimalSeparator(QStringLiteral("."));
-  emit Form->RunChanged();
+  UseSeparator(QStringLiteral("."));
   EXPECT_EQ(Said(),
             "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -0.2·x3 + "
             "0.4·x4 + x5 = -0.6; x5 = -0.6 < 0 — текущее решение его нарушает.");

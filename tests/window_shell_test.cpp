@@ -113,12 +113,12 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
 }
 
 TEST_F(WindowShellTest, FeaturesNotBuiltYetAreDisabledWhileTheRestWork) {
-  for (QAction* Action : {Form->ActReport, Form->ActCopy, Form->ActCopyTableau, Form->ActFractions,
-                          Form->ActJournal, Form->ActPicture, Form->ActBack, Form->ActGomory}) {
+  for (QAction* Action : {Form->ActReport, Form->ActCopy, Form->ActCopyTableau, Form->ActJournal,
+                          Form->ActPicture, Form->ActBack, Form->ActGomory}) {
     EXPECT_FALSE(Action->isEnabled()) << Action->text().toStdString();
   }
   for (QAction* Action : {Form->ActOpen, Form->ActSave, Form->ActQuit, Form->ActZoomIn,
-                          Form->ActHelp, Form->ActAbout, Form->ActRepeat}) {
+                          Form->ActHelp, Form->ActAbout, Form->ActRepeat, Form->ActFractions}) {
     EXPECT_TRUE(Action->isEnabled()) << Action->text().toStdString();
   }
   EXPECT_FALSE(Form->ActZoomOut->isEnabled()) << "the window starts at its smallest";

@@ -88,6 +88,24 @@ int main(int argc, char** argv) {
       Window->close();
     }
   }
+  // The same run in fractions, then the Gomory cut at its optimum and the
+  // integer optimum after it.
+  Form.ButRepeat->click();
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
+  Form.ActFractions->trigger();
+  Form.Step->click();
+  Tick(Form);
+  Tick(Form);
+  Save(Form, Folder, QStringLiteral("fractions_running"));
+  Tick(Form);
+  Form.Gomory->click();
+  Save(Form, Folder, QStringLiteral("gomory_proposal"));
+  Form.dopogr->click();
+  Form.Step->click();
+  Tick(Form);
+  Tick(Form);
+  Save(Form, Folder, QStringLiteral("gomory_integer_optimum"));
+  Form.ActFractions->trigger();
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);

@@ -1,3 +1,5 @@
+#include "additional/added_constraint.h"
+#include "additional/gomory_proposal.h"
 #include "method/exact_run.h"
 #include "method/rational.h"
 #include "method/step_explanation.h"
@@ -14,18 +16,23 @@
 
 #include <utility>
 
+void OpenAddedConstraint(TMainForm& Form) {
+  Form.dop->show();
+  Form.stringDop->SetColCount(Problem.VarCount);
+}
+
 // First press: shows the group in which the constraint "<=" is typed. Second
 // press: appends it as a new row with a slack variable of its own, rewritten in
 // the current basis, and lets a mode button go on from the current tableau.
 void TMainForm::dopogrClick(QObject*) {
   const int n = Problem.VarCount;
   if (dop->isHidden()) {
-    dop->show();
-    stringDop->SetColCount(n);
+    OpenAddedConstraint(*this);
     return;
   }
   const QString RhsText = b->Cell(0, 0);
-  if (RhsText.isEmpty() || RhsText == QStringLiteral("0")) {
+  // "0" stands for a blank cell, unless it is the right-hand side of a proposed cut.
+  if (RhsText.isEmpty() || (RhsText == QStringLiteral("0") && !ProposedZeroRhs(ExactRun))) {
     Refuse(TRefusal::EmptyAddedRightHandSide);
     return;
   }
@@ -40,11 +47,12 @@ void TMainForm::dopogrClick(QObject*) {
     Row.Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
   Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
+  const QString Origin = ProposalOrigin(Row, ExactRun);
   TExactRun Extended = ExactRun;
   Extended.AddConstraint(Row);
   ExactRun = std::move(Extended);
   ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, {}}, ExactRun);
+  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, Origin}, ExactRun);
   TakePendingConstraint(Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.

@@ -1,28 +1,16 @@
 #include "picture/picture_texts.h"
 
+#include "method/linear_text.h"
 #include "method/rational_text.h"
 
 #include <QStringList>
 
 QString LinearText(const std::vector<TRational>& Coefficients) {
-  QString Text;
-  for (size_t j = 0; j < Coefficients.size(); ++j) {
-    const TRational& A = Coefficients[j];
-    if (sgn(A) == 0) {
-      continue;
-    }
-    if (Text.isEmpty()) {
-      Text = sgn(A) < 0 ? QStringLiteral("-") : QString();
-    } else {
-      Text += sgn(A) < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    }
-    const TRational Size = abs(A);
-    if (Size != 1) {
-      Text += ShownText(Size) + QChar(0x00B7);
-    }
-    Text += QStringLiteral("x%1").arg(j + 1);
+  std::vector<TLinearTerm> Terms;
+  for (std::size_t j = 0; j < Coefficients.size(); ++j) {
+    Terms.push_back({static_cast<int>(j) + 1, Coefficients[j]});
   }
-  return Text.isEmpty() ? QStringLiteral("0") : Text;
+  return LinearText(Terms);
 }
 
 QString ConstraintText(const TConstraintLine& Line) {

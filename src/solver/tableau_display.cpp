@@ -1,20 +1,49 @@
 #include "solver/tableau_display.h"
 
+#include "history/run_log.h"
 #include "method/exact_run.h"
+#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "window/dialog.h"
 
 #include <QLabel>
 
-void ShowBasicSolution() {
+#include <vector>
+
+namespace {
+
+// Z and the basic solution of the run, one cell per variable number.
+void WriteBasicSolution(const TExactRun& Run) {
   TMainForm& F = *MainForm;
-  const TExactTableau& T = ExactRun.Tableau();
-  F.Z->setText(ExactRun.ObjectiveText());
+  const TExactTableau& T = Run.Tableau();
+  F.Z->setText(Run.ObjectiveText());
   for (int k = 1; k <= T.VarCount(); ++k) {
     F.TableBR->SetCell(T.NF(k) - 1, 0, QStringLiteral("0"));
   }
   for (int i = 1; i <= T.ConCount(); ++i) {
-    F.TableBR->SetCell(T.NB(i) - 1, 0, ExactRun.CellText(i, 0));
+    F.TableBR->SetCell(T.NB(i) - 1, 0, Run.CellText(i, 0));
+  }
+}
+
+}  // namespace
+
+void ShowBasicSolution() {
+  WriteBasicSolution(ExactRun);
+}
+
+void ShowBasicSolutionAgain() {
+  // A reset emptied the window; the log still holds the run before it.
+  if (ExactRun.VarCount() == 0) {
+    return;
+  }
+  // The last tick showed the run as it stood before that tick's step: the
+  // tableau is one step further by now, so the log gives that run again.
+  const std::vector<TRunEvent>& Events = RunLog.Events();
+  for (int k = RunLog.Position() - 1; k >= 0; --k) {
+    if (Events[static_cast<std::size_t>(k)].Kind == TRunEvent::TKind::Step) {
+      WriteBasicSolution(RunLog.RunAfter(k));
+      return;
+    }
   }
 }
 

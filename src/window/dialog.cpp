@@ -250,10 +250,11 @@ void TMainForm::ConnectHandlers() {
   Bind(ButRepeat, &TMainForm::ButRepeatClick);
   Bind(next, &TMainForm::nextClick);
   Bind(dopogr, &TMainForm::dopogrClick);
+  Bind(Gomory, &TMainForm::GomoryClick);
   Bind(Add, &TMainForm::AddClick);
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
-  connect(this, &TMainForm::RunChanged, this, &TMainForm::ExplainAgain);
+  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInGomory);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });
@@ -273,6 +274,7 @@ bool TMainForm::event(QEvent* Event) {
   switch (Event->type()) {
     case QEvent::LocaleChange:
       ReadLocaleDecimalSeparator();
+      ShowNumbersAgain();
       break;
     case QEvent::Show:
       if (!FCentred) {

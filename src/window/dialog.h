@@ -99,6 +99,8 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // "Сечение Гомори": proposes the cut in the additional-constraint grids.
+  void GomoryClick(QObject* Sender);
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
@@ -121,6 +123,12 @@ class TMainForm : public QWidget {
   // step_explanation). When the view of numbers changes while it still says
   // so, the sentence is said again in the new view.
   void ExplainRunEvent(const QString& Sentence);
+  // Вид → Дроби: every number of the window, the journal and the picture in
+  // fractions, or in decimals again; nothing else changes.
+  void ShowFractions(bool Fractions);
+  // The numbers the window shows written again in the current view and
+  // separator (after the view or the locale changed).
+  void ShowNumbersAgain();
 
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
@@ -156,7 +164,8 @@ class TMainForm : public QWidget {
   // Вид → График: the picture window, made at its first use, following the run.
   void ShowPicture();
   void FollowInPicture();
-  void ExplainAgain();
+  // "Сечение Гомори" is enabled at an optimum with a fractional value that must be integer.
+  void FollowInGomory();
 
   std::vector<TDesignedControl> FDesign;
   // Where the file dialogs open: the folder of the last problem file.
@@ -165,14 +174,6 @@ class TMainForm : public QWidget {
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
-  // What the status line said of which event of RunLog, and in which view.
-  struct TExplained {
-    QString Text;
-    int Event = -1;
-    bool Fractions = false;
-    QString Separator;
-  };
-  TExplained FExplained;
 };
 
 extern TMainForm* MainForm;

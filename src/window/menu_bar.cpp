@@ -1,3 +1,4 @@
+#include "method/rational_text.h"
 #include "platform/dialogs.h"
 #include "window/dialog.h"
 #include "window/help_window.h"
@@ -83,8 +84,11 @@ void TMainForm::CreateMenus() {
   ActGomory = NewButtonAction(Run, QStringLiteral("&Сечение Гомори"), Gomory);
 
   QMenu* View = Menu->addMenu(QStringLiteral("&Вид"));
-  ActFractions = NewLaterAction(View, QStringLiteral("&Дроби"), Qt::CTRL | Qt::Key_D);
+  ActFractions = NewAction(View, QStringLiteral("&Дроби"), Qt::CTRL | Qt::Key_D);
   ActFractions->setCheckable(true);
+  ActFractions->setChecked(FractionsView());
+  connect(ActFractions, &QAction::toggled, this,
+          [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });
   ActJournal = NewLaterAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);
   ActPicture = NewAction(View, QStringLiteral("&График"));
   ActPicture->setEnabled(false);

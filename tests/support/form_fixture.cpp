@@ -1,5 +1,6 @@
 #include "support/form_fixture.h"
 
+#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/editor_input.h"
 
@@ -16,6 +17,7 @@
 
 void FormTest::SetUp() {
   Problem = TProblemState{};
+  SetFractionsView(false);
   SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {
     FBoxes.push_back({Kind, Text, Caption});
   });
@@ -27,6 +29,8 @@ void FormTest::SetUp() {
 
 void FormTest::TearDown() {
   delete Form;
+  // The view outlives the window; the next test starts in decimals.
+  SetFractionsView(false);
   SetBoxHook({});
   for (const RecordedBox& Box : FBoxes) {
     ADD_FAILURE() << "unexpected box: " << Box.Text.toStdString();

@@ -54,6 +54,25 @@ TGlpk BuildProblem(const TExactProblem& Problem) {
   return Lp;
 }
 
+// What GLPK found: the optimum and its point, read by the given routines, or
+// no feasible point; any other status throws.
+TLpResult Outcome(glp_prob* Lp, int Status, double (*Column)(glp_prob*, int),
+                  double (*Objective)(glp_prob*), const char* Name) {
+  switch (Status) {
+    case GLP_OPT: {
+      std::vector<double> X(static_cast<std::size_t>(glp_get_num_cols(Lp) + 1));
+      for (int j = 1; j < static_cast<int>(X.size()); ++j) {
+        X[j] = Column(Lp, j);
+      }
+      return {TLpStatus::Optimal, Objective(Lp), X};
+    }
+    case GLP_NOFEAS:
+      return {TLpStatus::Infeasible, 0.0, {}};
+    default:
+      throw std::runtime_error(std::string(Name) + " ended with status " + std::to_string(Status));
+  }
+}
+
 // Runs the method with messages off; any outcome but an optimum or proven
 // infeasibility throws.
 TLpResult Solve(const TExactProblem& Problem, int (*Method)(glp_prob*, const glp_smcp*),
@@ -66,20 +85,7 @@ TLpResult Solve(const TExactProblem& Problem, int (*Method)(glp_prob*, const glp
   if (Code != 0) {
     throw std::runtime_error(std::string(Name) + " failed with code " + std::to_string(Code));
   }
-  switch (glp_get_status(Lp.get())) {
-    case GLP_OPT: {
-      std::vector<double> X(static_cast<std::size_t>(glp_get_num_cols(Lp.get()) + 1));
-      for (int j = 1; j < static_cast<int>(X.size()); ++j) {
-        X[j] = glp_get_col_prim(Lp.get(), j);
-      }
-      return {TLpStatus::Optimal, glp_get_obj_val(Lp.get()), X};
-    }
-    case GLP_NOFEAS:
-      return {TLpStatus::Infeasible, 0.0, {}};
-    default:
-      throw std::runtime_error(std::string(Name) + " ended with status " +
-                               std::to_string(glp_get_status(Lp.get())));
-  }
+  return Outcome(Lp.get(), glp_get_status(Lp.get()), glp_get_col_prim, glp_get_obj_val, Name);
 }
 
 }  // namespace
@@ -90,4 +96,31 @@ TLpResult SolveWithGlpk(const TExactProblem& Problem) {
 
 TLpResult SolveExactlyWithGlpk(const TExactProblem& Problem) {
   return Solve(Problem, glp_exact, "glp_exact");
+}
+
+TLpResult SolveIntegerWithGlpk(const TExactProblem& Problem) {
+  TGlpk Lp = BuildProblem(Problem);
+  // GLPK's MIP presolver fails an assertion on some of these problems: the
+  // relaxation is solved first instead, as branch and cut without it needs.
+  glp_smcp Simplex;
+  glp_init_smcp(&Simplex);
+  Simplex.msg_lev = GLP_MSG_OFF;
+  if (glp_simplex(Lp.get(), &Simplex) != 0) {
+    throw std::runtime_error("glp_simplex failed on the relaxation");
+  }
+  if (glp_get_status(Lp.get()) == GLP_NOFEAS) {
+    return {TLpStatus::Infeasible, 0.0, {}};
+  }
+  for (int j = 1; j <= Problem.VarCount(); ++j) {
+    glp_set_col_kind(Lp.get(), j, GLP_IV);
+  }
+  glp_iocp Parameters;
+  glp_init_iocp(&Parameters);
+  Parameters.msg_lev = GLP_MSG_OFF;
+  const int Code = glp_intopt(Lp.get(), &Parameters);
+  if (Code != 0) {
+    throw std::runtime_error("glp_intopt failed with code " + std::to_string(Code));
+  }
+  return Outcome(Lp.get(), glp_mip_status(Lp.get()), glp_mip_col_val, glp_mip_obj_val,
+                 "glp_intopt");
 }

@@ -25,3 +25,9 @@ TLpResult SolveWithGlpk(const TExactProblem& Problem);
 // as doubles: X truncated from the exact values, and Z summed from them in
 // double arithmetic.
 TLpResult SolveExactlyWithGlpk(const TExactProblem& Problem);
+
+// GLPK's branch and cut with every x_j integer, from the relaxation's optimum
+// (messages off): the optimum of the integer program, or Infeasible when it
+// has no integer point. With integer data its Z is an integer up to GLPK's
+// tolerances.
+TLpResult SolveIntegerWithGlpk(const TExactProblem& Problem);

@@ -170,6 +170,54 @@ TExactProblem RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m, TDa
   return ToProblem(Random, n, Rows, Kind);
 }
 
+TExactProblem RandomIntegerInfeasibleProblem(std::mt19937_64& Random, int n, int m) {
+  const TUnits Factor = Uniform(Random, 2, 3);
+  const TUnits Rest = Uniform(Random, 1, Factor - 1);
+  std::vector<TRational> Point;
+  TExactRow Equal;
+  TUnits Activity = 0;
+  for (int j = 0; j < n; ++j) {
+    const TUnits x = Uniform(Random, 0, 5);
+    const TUnits a = j == 0 ? Uniform(Random, 1, 3) : Uniform(Random, 0, 3);
+    Point.push_back(x);
+    Equal.Coefficients.push_back(Factor * a);
+    Activity += Factor * a * x;
+  }
+  Equal.Rhs = Activity + Rest;
+  // x1 moves by Rest / (Factor a_1), which puts the point on both rows.
+  Point[0] += TRational(Rest) / Equal.Coefficients[0];
+  TExactProblem Problem;
+  Problem.Rows.push_back(Equal);
+  Equal.GreaterEqual = true;
+  Problem.Rows.push_back(Equal);
+  for (int i = 2; i < m; ++i) {
+    TExactRow Row;
+    TRational RowActivity = 0;
+    for (int j = 0; j < n; ++j) {
+      Row.Coefficients.push_back(static_cast<long>(RandomCoefficient(Random, TDataKind::Integer)));
+      RowActivity += Row.Coefficients.back() * Point[static_cast<std::size_t>(j)];
+    }
+    Row.GreaterEqual = Chance(Random, 0.6);
+    const TUnits Slack = Chance(Random, 0.3) ? 0 : Uniform(Random, 1, 5);
+    mpz_class Floor;
+    mpz_fdiv_q(Floor.get_mpz_t(), RowActivity.get_num_mpz_t(), RowActivity.get_den_mpz_t());
+    // Integer bounds on the point's side: floor, less the slack, for ">=",
+    // the next integer up, plus the slack, for "<=".
+    TRational Rhs = Row.GreaterEqual ? TRational(Floor - static_cast<long>(Slack))
+                                     : TRational(Floor + 1 + static_cast<long>(Slack));
+    if (Rhs == 0) {
+      Rhs = Row.GreaterEqual ? -1 : 1;
+    }
+    Row.Rhs = Rhs;
+    Problem.Rows.push_back(std::move(Row));
+  }
+  std::shuffle(Problem.Rows.begin(), Problem.Rows.end(), Random);
+  for (int j = 0; j < n; ++j) {
+    Problem.Costs.push_back(static_cast<long>(RandomCost(Random, TDataKind::Integer)));
+  }
+  return Problem;
+}
+
 TExactProblem RandomDegenerateProblem(std::mt19937_64& Random, int n, int m) {
   const TDataKind Kind = TDataKind::TwoDecimal;
   std::vector<TUnits> Vertex(n);

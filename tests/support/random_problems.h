@@ -25,6 +25,12 @@ TExactProblem RandomFeasibleProblem(std::mt19937_64& Random, int n, int m,
 TExactProblem RandomInfeasibleProblem(std::mt19937_64& Random, int n, int m,
                                       TDataKind Kind = TDataKind::TwoDecimal);
 
+// An integer program without an integer point that is feasible as a linear
+// program: the two rows g·(a·x) <= g·q + r and >= g·q + r (g = 2 or 3,
+// 0 < r < g), which no integer x meets, and m - 2 rows of integer data around
+// a point that meets them (m >= 3).
+TExactProblem RandomIntegerInfeasibleProblem(std::mt19937_64& Random, int n, int m);
+
 // Degenerate on purpose: many rows through one vertex, duplicate rows and
 // rows proportional to others (also the same row with the other sign), rows
 // of zeros, and zero and equal costs. Some zero rows contradict (0 <= -1),

@@ -1,0 +1,48 @@
+#include "additional/gomory_proposal.h"
+
+#include "method/gomory_explanation.h"
+#include "method/rational_text.h"
+
+namespace {
+
+struct TProposal {
+  bool Made = false;
+  TGomoryCut Cut;
+  // The run it was made for: the same problem, constraints added and steps
+  // mean the same tableau, since every run is decided the same way.
+  TExactProblem Problem;
+  int Steps = 0;
+};
+
+TProposal Last;
+
+bool SameRow(const TExactRow& A, const TExactRow& B) {
+  return A.GreaterEqual == B.GreaterEqual && A.Rhs == B.Rhs && A.Coefficients == B.Coefficients;
+}
+
+bool SameRows(const std::vector<TExactRow>& A, const std::vector<TExactRow>& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(), SameRow);
+}
+
+bool MadeFor(const TExactRun& Run) {
+  const TExactProblem& P = Run.Problem();
+  return Last.Made && Last.Steps == Run.Steps() && Last.Problem.Costs == P.Costs &&
+         SameRows(Last.Problem.Rows, P.Rows) && SameRows(Last.Problem.Added, P.Added);
+}
+
+}  // namespace
+
+void KeepProposal(const TGomoryCut& Cut, const TExactRun& Run) {
+  Last = {true, Cut, Run.Problem(), Run.Steps()};
+}
+
+QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run) {
+  if (!MadeFor(Run) || !SameRow(Row, Last.Cut.Proposal)) {
+    return QString();
+  }
+  return CutDerivation(Last.Cut, FractionText);
+}
+
+bool ProposedZeroRhs(const TExactRun& Run) {
+  return MadeFor(Run) && Last.Cut.Proposal.Rhs == 0;
+}

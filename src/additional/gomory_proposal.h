@@ -1,0 +1,20 @@
+#pragma once
+
+#include "method/exact_problem.h"
+#include "method/exact_run.h"
+#include "method/gomory_cut.h"
+
+#include <QString>
+
+// The cut that "Сечение Гомори" proposed last, and the run it was made for,
+// so that "Добавить ограничение" can tell the run log where a row came from.
+
+void KeepProposal(const TGomoryCut& Cut, const TExactRun& Run);
+
+// The derivation of the proposal, in fractions, when Row is that proposal
+// unchanged and Run is still the run it was made for; otherwise empty.
+QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run);
+
+// Whether the proposal for Run has the right-hand side 0, which the
+// additional constraint would otherwise take for a cell left blank.
+bool ProposedZeroRhs(const TExactRun& Run);

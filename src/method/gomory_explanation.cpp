@@ -1,0 +1,148 @@
+#include "method/gomory_explanation.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Beyond this many fractional parts the status line names a count.
+constexpr int ListedParts = 6;
+
+QString Term(int Variable, const mpz_class& Factor) {
+  return LinearText({{Variable, 1, Factor}});
+}
+
+// "x1 + 2·x2 - 4": the terms, then the constant when it is not 0.
+QString ExpressionText(const std::vector<TLinearTerm>& Terms, const TRational& Constant,
+                       TValueText Text) {
+  bool AllZero = true;
+  for (const TLinearTerm& T : Terms) {
+    AllZero = AllZero && sgn(T.Coefficient) == 0;
+  }
+  if (AllZero) {
+    return Text(Constant);
+  }
+  const QString Linear = LinearText(Terms, Text);
+  if (sgn(Constant) == 0) {
+    return Linear;
+  }
+  return Linear + (sgn(Constant) < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+         Text(abs(Constant));
+}
+
+// "Ограничение 1 умножено на 10, ограничение 3 — на 4, …", or empty when
+// every row whose slack is in the cut's row has integer data.
+QString ScaledRows(const TGomoryCut& Cut, int VarCount) {
+  std::vector<TLinearTerm> Slacks;
+  if (Cut.RowFactor != 1) {
+    Slacks.push_back({Cut.BasicVariable, 1, Cut.RowFactor});
+  }
+  for (const TLinearTerm& T : Cut.RowTerms) {
+    if (T.Factor != 1) {
+      Slacks.push_back(T);
+    }
+  }
+  std::sort(Slacks.begin(), Slacks.end(),
+            [](const TLinearTerm& A, const TLinearTerm& B) { return A.Variable < B.Variable; });
+  QStringList Parts;
+  for (const TLinearTerm& T : Slacks) {
+    const QString Factor = QString::fromStdString(T.Factor.get_str());
+    Parts << (Parts.isEmpty() ? QStringLiteral("Ограничение %1 умножено на %2")
+                              : QStringLiteral("ограничение %1 — на %2"))
+                 .arg(T.Variable - VarCount)
+                 .arg(Factor);
+  }
+  if (Parts.isEmpty()) {
+    return QString();
+  }
+  return Parts.join(QStringLiteral(", ")) +
+         QStringLiteral(
+             ", чтобы данные стали целыми: тогда и дополнительные переменные целые; в "
+             "строке они стоят как (множитель·x).");
+}
+
+QString Variables(int VarCount) {
+  return VarCount == 2 ? QStringLiteral("x1, x2") : QStringLiteral("x1 … x%1").arg(VarCount);
+}
+
+// "-2·x1 - x2 ≤ -5": a "<=" row in x1 … xn.
+QString RowText(const TExactRow& Row, TValueText Text) {
+  std::vector<TLinearTerm> Terms;
+  for (std::size_t j = 0; j < Row.Coefficients.size(); ++j) {
+    Terms.push_back({static_cast<int>(j) + 1, Row.Coefficients[j]});
+  }
+  return QStringLiteral("%1 ≤ %2").arg(LinearText(Terms, Text), Text(Row.Rhs));
+}
+
+QString FractionCutText(const TGomoryCut& Cut, TValueText Text) {
+  return QStringLiteral("%1 ≥ %2").arg(LinearText(Cut.FractionTerms, Text), Text(Cut.RhsFraction));
+}
+
+}  // namespace
+
+QString CutHint(const TGomoryCut& Cut, TValueText Text) {
+  const int n = static_cast<int>(Cut.Proposal.Coefficients.size());
+  QStringList Parts;
+  for (const TLinearTerm& T : Cut.FractionTerms) {
+    if (Parts.size() == ListedParts) {
+      Parts << QStringLiteral("… (всего %1)").arg(Cut.FractionTerms.size());
+      break;
+    }
+    Parts << QStringLiteral("%1 — %2").arg(Term(T.Variable, T.Factor), Text(T.Coefficient));
+  }
+  QString Hint = QStringLiteral(
+                     "Сечение Гомори по строке %1: %2 = %3, дробная часть %4 — наибольшая; "
+                     "дробные части: %5")
+                     .arg(Cut.Row)
+                     .arg(Term(Cut.BasicVariable, Cut.RowFactor), Text(Cut.Rhs),
+                          Text(Cut.RhsFraction), Parts.join(QStringLiteral("; ")));
+  if (Cut.FractionTerms.size() <= ListedParts) {
+    Hint += QStringLiteral(", сечение ") + FractionCutText(Cut, Text);
+  }
+  Hint += QStringLiteral(". ");
+  const QString Scaled = ScaledRows(Cut, n);
+  if (!Scaled.isEmpty()) {
+    Hint += Scaled + QLatin1Char(' ');
+  }
+  return Hint + QStringLiteral(
+                    "Оно записано через %1 в дополнительное ограничение — нажмите «Добавить "
+                    "ограничение».")
+                    .arg(Variables(n));
+}
+
+QString CutDerivation(const TGomoryCut& Cut, TValueText Text) {
+  const int n = static_cast<int>(Cut.Proposal.Coefficients.size());
+  std::vector<TLinearTerm> Row{{Cut.BasicVariable, 1, Cut.RowFactor}};
+  Row.insert(Row.end(), Cut.RowTerms.begin(), Cut.RowTerms.end());
+  QString Derivation =
+      QStringLiteral(
+          "Сечение Гомори по строке %1 оптимальной таблицы: %2 = %3; дробная часть правой "
+          "части %4 — наибольшая (из равных — первая строка).")
+          .arg(Cut.Row)
+          .arg(LinearText(Row, Text), Text(Cut.Rhs), Text(Cut.RhsFraction));
+  const QString Scaled = ScaledRows(Cut, n);
+  if (!Scaled.isEmpty()) {
+    Derivation += QLatin1Char(' ') + Scaled;
+  }
+  Derivation += QStringLiteral(
+                    " Все переменные целые, поэтому дробные части коэффициентов дают "
+                    "сечение %1.")
+                    .arg(FractionCutText(Cut, Text));
+  if (!Cut.SlackRows.empty()) {
+    QStringList Rows;
+    for (const TSlackRow& Slack : Cut.SlackRows) {
+      Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor),
+                                            ExpressionText(Slack.Terms, Slack.Constant, Text));
+    }
+    Derivation += QStringLiteral(" Подстановка %1 даёт %2.")
+                      .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, Text));
+  }
+  if (Cut.Divisor != 1) {
+    return Derivation +
+           QStringLiteral(" Разделив на %1, получаем предложенное ограничение %2.")
+               .arg(QString::fromStdString(Cut.Divisor.get_str()), RowText(Cut.Proposal, Text));
+  }
+  return Derivation +
+         QStringLiteral(" Предложено ограничение %1.").arg(RowText(Cut.Proposal, Text));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "method/gomory_cut.h"
+#include "method/linear_text.h"
+
+#include <QString>
+
+// Where a Gomory cut comes from, in Russian, the numbers written by Text.
+
+// For the status line: the row, the fractional parts and the cut in them, the
+// rows scaled to integer data, and what to press next.
+QString CutHint(const TGomoryCut& Cut, TValueText Text = ShownText);
+
+// In full, for the journal and the report: the row in integer terms, the
+// cut, each slack's row substituted and the proposal with its multiplier.
+QString CutDerivation(const TGomoryCut& Cut, TValueText Text = ShownText);
