@@ -1,5 +1,6 @@
 #include "method/step_explanation.h"
 
+#include "method/problem_text.h"
 #include "method/rational_text.h"
 
 #include <QStringList>
@@ -212,4 +213,26 @@ QString ExplainOptimum(const TExactRun& Run) {
           : QStringLiteral("все %1 ограничений выполнены").arg(Rows.size());
   return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
                      .arg(RowsPart, Text(Cost));
+}
+
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
+  const TExactTableau& T = After.Tableau();
+  const int m = T.ConCount();
+  const int Slack = T.NB(m);
+  // Coefficients[v - 1] is the new row's entry of x_v: 0 for the other basic variables.
+  std::vector<TRational> Coefficients;
+  for (int v = 1; v <= T.VarCount() + m; ++v) {
+    Coefficients.push_back(T.BasicRow(v) == 0 || v == Slack ? T.Value(m, v) : TRational(0));
+  }
+  const TRational Rhs = T.Value(m, 0);
+  const QString Meets = sgn(Rhs) < 0
+                            ? QStringLiteral(
+                                  "в текущем решении %1 = %2 < 0 — ограничение нарушено, дальше — "
+                                  "шаги двойственного симплекс-метода по полной таблице.")
+                            : QStringLiteral(
+                                  "в текущем решении %1 = %2 ≥ 0 — ограничение выполнено, "
+                                  "решение остаётся оптимальным.");
+  return QStringLiteral("Добавлено ограничение: %1, записанное в текущем базисе: %2 = %3; ")
+             .arg(ConstraintText(Row), LinearText(Coefficients), Text(Rhs)) +
+         Meets.arg(VariableName(Slack), Text(Rhs));
 }

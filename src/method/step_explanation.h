@@ -20,3 +20,8 @@ QString ExplainStep(const TStepRecord& Record, const TExactRun& Before);
 // added constraints too) holds at the basic solution, x >= 0, no reduced cost
 // is negative, and c.x equals Z. A check that fails says which part.
 QString ExplainOptimum(const TExactRun& Run);
+
+// A constraint added after an optimum, as typed and as the new row of the
+// tableau rewritten in the current basis, and whether the basic solution
+// meets it. After is the run with the row appended (its last row).
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After);
