@@ -252,6 +252,7 @@ void TMainForm::ConnectHandlers() {
   Bind(Add, &TMainForm::AddClick);
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
+  ConnectJournalAndCopying();
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });
