@@ -5,6 +5,7 @@
 // a report that cannot be written says why and names the file.
 #include "report/lab_report.h"
 #include "history/run_log.h"
+#include "method/problem_text.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "report/report_pdf.h"
@@ -306,16 +307,17 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
   }
 }
 
-// A tableau of 12 variables and 15 digits is wider than the page: its
-// pieces keep every word inside the page, and every value is there.
-TEST_F(LabReportTest, AWideTableauIsCutIntoPiecesWithinThePage) {
+// A problem of 24 variables and 26 rows in 15 digits is longer than a page,
+// and its tableau wider: the text goes on over the pages and the tableau in
+// pieces, every word inside its page, and every value is there.
+TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
   std::mt19937_64 Random(7);
-  const TExactProblem Wide = RandomFeasibleProblem(Random, 12, 14, TDataKind::FifteenDigit);
+  const TExactProblem Large = RandomFeasibleProblem(Random, 24, 26, TDataKind::FifteenDigit);
   TRunLog Log;
-  Log.Start(Wide);
-  TExactRun Run = Loaded(Wide);
+  Log.Start(Large);
+  TExactRun Run = Loaded(Large);
   Log.Append({TRunEvent::TKind::Step, Run.PlanStep(), {}, {}}, Run);
-  const QString File = Path(QStringLiteral("wide.pdf"));
+  const QString File = Path(QStringLiteral("large.pdf"));
   QFile Out(File);
   ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
   const std::vector<TReportSection> Sections = ReportSections(Log, QDate(2026, 6, 7));
@@ -326,29 +328,41 @@ TEST_F(LabReportTest, AWideTableauIsCutIntoPiecesWithinThePage) {
       Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File, QStringLiteral("-")});
   QXmlStreamReader Xml(Boxes);
   double PageWidth = 0;
+  double PageHeight = 0;
+  int Pages = 0;
   QStringList Words;
   while (!Xml.atEnd()) {
     if (Xml.readNext() != QXmlStreamReader::StartElement) {
       continue;
     }
+    const QXmlStreamAttributes Box = Xml.attributes();
     if (Xml.name() == QLatin1String("page")) {
-      PageWidth = Xml.attributes().value(QStringLiteral("width")).toDouble();
+      PageWidth = Box.value(QStringLiteral("width")).toDouble();
+      PageHeight = Box.value(QStringLiteral("height")).toDouble();
+      ++Pages;
     } else if (Xml.name() == QLatin1String("word")) {
-      const double Right = Xml.attributes().value(QStringLiteral("xMax")).toDouble();
+      const double Right = Box.value(QStringLiteral("xMax")).toDouble();
+      const double Bottom = Box.value(QStringLiteral("yMax")).toDouble();
       const QString Word = Xml.readElementText();
-      EXPECT_LT(Right, PageWidth) << Word.toStdString() << " runs off the page";
+      EXPECT_LT(Right, PageWidth) << Word.toStdString() << " runs off the page's side";
+      EXPECT_LT(Bottom, PageHeight) << Word.toStdString() << " runs off the page's foot";
       Words << Word;
     }
   }
-  ASSERT_GT(PageWidth, 0);
-  // The first entry's tableau.
+  EXPECT_GT(Pages, 3);
+  // The problem's rows, word by word, and the first entry's tableau, cell by cell.
+  for (const TExactRow& Row : Large.Rows) {
+    for (const QString& Word : ConstraintText(Row).split(QLatin1Char(' '))) {
+      EXPECT_TRUE(Words.contains(Word)) << Word.toStdString();
+    }
+  }
   const TReportSection& Entry = Sections[2];
   const auto First = std::find_if(Entry.begin(), Entry.end(), [](const TReportBlock& Block) {
     return Block.Kind == TReportBlock::TKind::Table;
   });
   ASSERT_NE(First, Entry.end());
   const TTextTable& Tableau = First->Table;
-  ASSERT_EQ(Tableau.ColCount(), 12 + 14 + 2);
+  ASSERT_EQ(Tableau.ColCount(), 24 + 26 + 2);
   for (int Row = 1; Row < Tableau.RowCount(); ++Row) {
     for (int Col = 1; Col < Tableau.ColCount(); ++Col) {
       EXPECT_TRUE(Words.contains(Tableau.At(Row, Col).Text))

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -117,12 +118,20 @@ class TPageLayout {
   int Pages() const { return FPage + 1; }
 
  private:
-  double TextHeight(const TReportBlock& Block) const {
-    const QFontMetricsF Metrics(StyleOf(Block.Kind).Font, &FWriter);
-    return Metrics
+  // The height of a line of the block's text, wrapped to the page.
+  double LineHeight(const QFont& Font, const QString& Line) const {
+    return QFontMetricsF(Font, &FWriter)
         .boundingRect(QRectF(0, 0, FWidth, std::numeric_limits<double>::max() / 4),
-                      Qt::TextWordWrap, Block.Text)
+                      Qt::TextWordWrap, Line)
         .height();
+  }
+
+  double TextHeight(const TReportBlock& Block) const {
+    double Height = 0;
+    for (const QString& Line : Block.Text.split(QLatin1Char('\n'))) {
+      Height += LineHeight(StyleOf(Block.Kind).Font, Line);
+    }
+    return Height;
   }
 
   std::vector<double> ColumnWidths(const TTextTable& Table) const {
@@ -188,19 +197,26 @@ class TPageLayout {
     }
   }
 
+  // Line by line, so that a text longer than the rest of the page goes on
+  // on the next; the last line keeps KeptWith below it on its page.
   void Text(const TReportBlock& Block, double KeptWith) {
     const TBlockStyle Style = StyleOf(Block.Kind);
-    const double Height = TextHeight(Block);
     FY += FY > 0 ? Style.Above : 0;
-    if (FY > 0 && FY + Height + Style.Below + KeptWith > FHeight) {
-      NewPage();
+    const QStringList Lines = Block.Text.split(QLatin1Char('\n'));
+    for (qsizetype k = 0; k < Lines.size(); ++k) {
+      const double Height = LineHeight(Style.Font, Lines[k]);
+      const double Below = k + 1 == Lines.size() ? Style.Below + KeptWith : 0;
+      if (FY > 0 && FY + Height + Below > FHeight) {
+        NewPage();
+      }
+      if (FPainter) {
+        FPainter->setFont(Style.Font);
+        FPainter->setPen(Qt::black);
+        FPainter->drawText(QRectF(0, FY, FWidth, Height), Qt::TextWordWrap, Lines[k]);
+      }
+      FY += Height;
     }
-    if (FPainter) {
-      FPainter->setFont(Style.Font);
-      FPainter->setPen(Qt::black);
-      FPainter->drawText(QRectF(0, FY, FWidth, Height), Qt::TextWordWrap, Block.Text);
-    }
-    FY += Height + Style.Below;
+    FY += Style.Below;
   }
 
   void Table(const TTextTable& Table) {
