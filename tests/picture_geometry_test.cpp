@@ -9,7 +9,6 @@
 #include "platform/number_text.h"
 #include "support/glpk_oracle.h"
 #include "support/random_problems.h"
-#include "support/random_problems.h"
 #include "support/typical_picture.h"
 
 #include <gtest/gtest.h>
@@ -420,19 +419,13 @@ TEST_F(PictureGeometryTest, SceneWithoutAPictureOrAPath) {
 }
 
 TEST_F(PictureGeometryTest, TextsOfTheLegend) {
-  EXPECT_EQ(LinearText({1, 2}), QStringLiteral("x1 + 2·x2"));
-  EXPECT_EQ(LinearText({-1, Q("-1/2")}), QStringLiteral("-x1 - 0.5·x2"));
-  EXPECT_EQ(LinearText({0, 3}), QStringLiteral("3·x2"));
-  EXPECT_EQ(LinearText({0, 0}), QStringLiteral("0"));
   const auto Typical = Lines({Row(1, 2, ">=", 4), Row(3, -1, "<=", Q("-1/4"))});
   EXPECT_EQ(ConstraintText(Typical[0]), QStringLiteral("x1 + 2·x2 ≥ 4"));
   EXPECT_EQ(ConstraintText(Typical[1]), QStringLiteral("3·x1 - x2 ≤ -0.25"));
-  EXPECT_EQ(ObjectiveText({1, 1}), QStringLiteral("Z = x1 + x2 → min"));
   SetDecimalSeparator(QStringLiteral(","));
   EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}), QStringLiteral("(1,6; 1,2)"));
   SetFractionsView(true);
   EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}), QStringLiteral("(8/5; 6/5)"));
-  EXPECT_EQ(LinearText({Q("2/3"), 1}), QStringLiteral("2/3·x1 + x2"));
 }
 
 }  // namespace

@@ -113,12 +113,13 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
 }
 
 TEST_F(WindowShellTest, FeaturesNotBuiltYetAreDisabledWhileTheRestWork) {
-  for (QAction* Action : {Form->ActReport, Form->ActCopy, Form->ActCopyTableau, Form->ActJournal,
-                          Form->ActPicture, Form->ActBack, Form->ActGomory}) {
+  // The report waits for a run; the picture for a problem in two variables.
+  for (QAction* Action : {Form->ActReport, Form->ActPicture, Form->ActBack, Form->ActGomory}) {
     EXPECT_FALSE(Action->isEnabled()) << Action->text().toStdString();
   }
-  for (QAction* Action : {Form->ActOpen, Form->ActSave, Form->ActQuit, Form->ActZoomIn,
-                          Form->ActHelp, Form->ActAbout, Form->ActRepeat, Form->ActFractions}) {
+  for (QAction* Action :
+       {Form->ActOpen, Form->ActSave, Form->ActQuit, Form->ActZoomIn, Form->ActHelp, Form->ActAbout,
+        Form->ActRepeat, Form->ActFractions, Form->ActCopy, Form->ActCopyTableau, Form->ActJournal}) {
     EXPECT_TRUE(Action->isEnabled()) << Action->text().toStdString();
   }
   EXPECT_FALSE(Form->ActZoomOut->isEnabled()) << "the window starts at its smallest";

@@ -1,13 +1,16 @@
 // Saves pictures of the real window in its main states, for looking at the design.
+#include "history/journal_window.h"
 #include "picture/picture_window.h"
 #include "support/problem_entry.h"
 #include "support/typical_picture.h"
 #include "window/dialog.h"
+#include "window/report_commands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -74,6 +77,18 @@ int main(int argc, char** argv) {
   Tick(Form);
   Tick(Form);
   Save(Form, Folder, QStringLiteral("added_optimum"));
+  // The journal beside the window: the first step of the run, then the added constraint.
+  Form.ActJournal->trigger();
+  auto* Journal = Form.findChild<TJournalWindow*>();
+  Journal->Entries->setCurrentRow(0);
+  Save(*Journal, Folder, QStringLiteral("journal_step"));
+  Journal->Entries->setCurrentRow(3);
+  Save(*Journal, Folder, QStringLiteral("journal_added_constraint"));
+  Journal->hide();
+  // ./lab screenshot shows the report's first page through pdftoppm.
+  SaveReport(QDir(Folder).filePath(QStringLiteral("report.pdf")));
+  SaveReport(QDir(Folder).filePath(QStringLiteral("report.html")));
+
   Form.SetZoom(150);
   Save(Form, Folder, QStringLiteral("zoom150"));
   Form.SetZoom(200);

@@ -59,27 +59,26 @@ QByteArray ReadWholeFile(const QString& Path) {
   return Bytes;
 }
 
-void WriteWholeFile(const QString& Path, const QByteArray& Bytes) {
+void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString& Failure) {
   const QFileInfo Info(Path);
   if (Info.isDir()) {
-    Raise(QStringLiteral("Задача не сохранена: %1 — это папка"), Path);
+    Raise(Failure + QStringLiteral(": %1 — это папка"), Path);
   }
   if (!Info.absoluteDir().exists()) {
-    Raise(QStringLiteral("Задача не сохранена: нет папки, в которой должен лежать файл %1"), Path);
+    Raise(Failure + QStringLiteral(": нет папки, в которой должен лежать файл %1"), Path);
   }
   QSaveFile File(Path);
   // Unbuffered: a buffered write that fails only when commit flushes it is
   // committed all the same (Qt 6.4), which would put a cut-off file in place.
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Raise(QStringLiteral("Задача не сохранена: файл %1 не создаётся — ") + Reason(File.error()),
-          Path);
+    Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") + Reason(File.error()), Path);
   }
   const bool Written = File.write(Bytes) == Bytes.size();
   if (!Written || !File.commit()) {
     // A short write without an error is a full disk (or a file size limit).
     const QFileDevice::FileError Error =
         File.error() == QFileDevice::NoError ? QFileDevice::ResourceError : File.error();
-    Raise(QStringLiteral("Задача не сохранена: файл %1 не записан — ") + Reason(Error) +
+    Raise(Failure + QStringLiteral(": файл %1 не записан — ") + Reason(Error) +
               QStringLiteral("; прежний файл остался как был"),
           Path);
   }

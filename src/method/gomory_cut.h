@@ -2,7 +2,7 @@
 
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
-#include "method/linear_text.h"
+#include "method/problem_text.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int ListedParts = 6;
 
 QString Term(int Variable, const mpz_class& Factor) {
-  return LinearText({{Variable, 1, Factor}});
+  return LinearText(std::vector<TLinearTerm>{{Variable, 1, Factor}});
 }
 
 // "x1 + 2·x2 - 4": the terms, then the constant when it is not 0.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "method/gomory_cut.h"
-#include "method/linear_text.h"
+#include "method/problem_text.h"
 
 #include <QString>
 

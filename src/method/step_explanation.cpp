@@ -1,5 +1,6 @@
 #include "method/step_explanation.h"
 
+#include "method/problem_text.h"
 #include "method/rational_text.h"
 
 #include <QStringList>
@@ -100,35 +101,6 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
                   Text(Record.PivotRhs));
 }
 
-// "2·x1 - x3 + 1/5·x4": the terms with a coefficient other than 0, the first
-// ListedValues of them, "0" when there is none.
-QString SumText(const std::vector<std::pair<int, TRational>>& Terms) {
-  QString Sum;
-  int Listed = 0;
-  for (const auto& [Variable, Coefficient] : Terms) {
-    if (Coefficient == 0) {
-      continue;
-    }
-    if (Listed == ListedValues) {
-      Sum += QStringLiteral(" + …");
-      break;
-    }
-    const bool Negative = Coefficient < 0;
-    if (Listed > 0) {
-      Sum += Negative ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    } else if (Negative) {
-      Sum += QStringLiteral("-");
-    }
-    const TRational Size = Negative ? TRational(-Coefficient) : Coefficient;
-    if (Size != 1) {
-      Sum += Text(Size) + QStringLiteral("·");
-    }
-    Sum += VariableName(Variable);
-    ++Listed;
-  }
-  return Listed == 0 ? QStringLiteral("0") : Sum;
-}
-
 // The value of every variable 1..n+m at the basic solution (element 0 unused).
 std::vector<TRational> BasicValues(const TExactTableau& T) {
   std::vector<TRational> X(static_cast<std::size_t>(T.VarCount() + T.ConCount() + 1));
@@ -159,25 +131,26 @@ QString ExplainStep(const TStepRecord& Record, const TExactRun& Before) {
 QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
   const TExactTableau& T = After.Tableau();
   const int t = T.ConCount();
-  std::vector<std::pair<int, TRational>> Typed;
+  std::vector<TLinearTerm> Typed;
   for (std::size_t j = 0; j < Row.Coefficients.size(); ++j) {
-    Typed.emplace_back(static_cast<int>(j) + 1, Row.Coefficients[j]);
+    Typed.push_back({static_cast<int>(j) + 1, Row.Coefficients[j]});
   }
-  std::vector<std::pair<int, TRational>> Rewritten;
+  std::vector<TLinearTerm> Rewritten;
   for (int v = 1; v <= T.VarCount() + t; ++v) {
-    Rewritten.emplace_back(v, T.Value(t, v));
+    Rewritten.push_back({v, T.Value(t, v)});
   }
   const int Slack = T.NB(t);
   const TRational Value = T.Value(t, 0);
   const QString Verdict = Value < 0 ? QStringLiteral("%1 = %2 < 0 — текущее решение его нарушает")
                                     : QStringLiteral("%1 = %2 ≥ 0 — текущее решение его выполняет");
   return QStringLiteral(
-             "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: %5 = %6; "
-             "%7.")
-      .arg(SumText(Typed), Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
-           Text(Row.Rhs))
+             "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: "
+             "%5 = %6; %7.")
+      .arg(LinearText(Typed, ShownText, ListedValues),
+           Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), Text(Row.Rhs))
       .arg(t)
-      .arg(SumText(Rewritten), Text(Value), Verdict.arg(VariableName(Slack), Text(Value)));
+      .arg(LinearText(Rewritten, ShownText, ListedValues), Text(Value),
+           Verdict.arg(VariableName(Slack), Text(Value)));
 }
 
 QString ExplainOptimum(const TExactRun& Run) {

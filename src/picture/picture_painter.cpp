@@ -1,5 +1,6 @@
 #include "picture/picture_painter.h"
 
+#include "method/problem_text.h"
 #include "method/rational_text.h"
 #include "picture/picture_style.h"
 #include "picture/picture_texts.h"

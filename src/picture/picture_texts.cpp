@@ -1,25 +1,12 @@
 #include "picture/picture_texts.h"
 
-#include "method/linear_text.h"
+#include "method/problem_text.h"
 #include "method/rational_text.h"
 
 #include <QStringList>
 
-QString LinearText(const std::vector<TRational>& Coefficients) {
-  std::vector<TLinearTerm> Terms;
-  for (std::size_t j = 0; j < Coefficients.size(); ++j) {
-    Terms.push_back({static_cast<int>(j) + 1, Coefficients[j]});
-  }
-  return LinearText(Terms);
-}
-
 QString ConstraintText(const TConstraintLine& Line) {
-  const QChar Sign = Line.GreaterEqual ? QChar(0x2265) : QChar(0x2264);
-  return QStringLiteral("%1 %2 %3").arg(LinearText({Line.A1, Line.A2}), Sign, ShownText(Line.B));
-}
-
-QString ObjectiveText(const std::vector<TRational>& Costs) {
-  return QStringLiteral("Z = %1 \u2192 min").arg(LinearText(Costs));
+  return ConstraintText(TExactRow{{Line.A1, Line.A2}, Line.GreaterEqual, Line.B});
 }
 
 QString PointText(const TExactPoint& Point) {

@@ -7,16 +7,11 @@
 
 #include <vector>
 
-// The texts the picture writes, numbers in the current view (decimals or fractions).
+// The texts the picture writes, numbers in the current view (decimals or
+// fractions); the problem's own texts are method/problem_text's.
 
-// "x1 + 2·x2", "-x1 - 0,5·x2": zero terms left out, "0" when all are zero.
-QString LinearText(const std::vector<TRational>& Coefficients);
-
-// "x1 + 2·x2 ≥ 4".
+// The line's row as typed: "x1 + 2·x2 ≥ 4" (method/problem_text writes it).
 QString ConstraintText(const TConstraintLine& Line);
-
-// "Z = x1 + x2 → min".
-QString ObjectiveText(const std::vector<TRational>& Costs);
 
 // "(1,6; 1,2)": a semicolon apart, since the decimal separator may be a comma.
 QString PointText(const TExactPoint& Point);

@@ -6,9 +6,7 @@
 #include "platform/file_names.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -52,15 +50,10 @@ void TPictureWindow::SaveTo(const QString& Path) const {
 
 void TPictureWindow::SaveClick(QObject*) {
   RunHandler([this] {
-    QString Filter;
-    const QString Chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить рисунок"),
-        QDir(FFolder).filePath(QStringLiteral("график.png")), PictureFileFilter(), &Filter);
-    if (Chosen.isEmpty()) {
-      return;
+    const QString Path = AskSavePath(this, QStringLiteral("Сохранить рисунок"), FFolder,
+                                     QStringLiteral("график.png"), PictureFileFilter());
+    if (!Path.isEmpty()) {
+      SaveTo(Path);
     }
-    const QString Path = PathWithFilterSuffix(Chosen, Filter);
-    FFolder = QFileInfo(Path).absolutePath();
-    SaveTo(Path);
   });
 }

@@ -30,3 +30,16 @@ const QColor NextPivotRow(0xB4, 0x00, 0x00);
 const QColor Locked(0xEA, 0xEA, 0xEA);
 const QColor Divider(0x30, 0x30, 0x30);
 }  // namespace CellColours
+
+// The fill that tells a cell's part in the step, strongest first; the lock
+// shade only where no mark lies; an invalid colour for none. The next pivot
+// row is a frame, not a fill.
+inline QColor MarkFill(TCellMarks Marks, bool Locked = false) {
+  if (Marks.testFlag(TCellMark::PivotCell))
+    return CellColours::PivotCell;
+  if (Marks.testFlag(TCellMark::EnteringColumn))
+    return CellColours::EnteringColumn;
+  if (Marks.testFlag(TCellMark::PivotRow))
+    return CellColours::PivotRow;
+  return Locked ? CellColours::Locked : QColor();
+}

@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -10,4 +12,17 @@ QString PathWithFilterSuffix(const QString& Path, const QString& SelectedFilter)
   static const QRegularExpression Pattern(QStringLiteral("\\*(\\.[^ )]+)"));
   const QRegularExpressionMatch Match = Pattern.match(SelectedFilter);
   return Match.hasMatch() ? Path + Match.captured(1) : Path;
+}
+
+QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, const QString& Name,
+                    const QString& Filters) {
+  QString Filter;
+  const QString Chosen =
+      QFileDialog::getSaveFileName(Parent, Caption, QDir(Folder).filePath(Name), Filters, &Filter);
+  if (Chosen.isEmpty()) {
+    return Chosen;
+  }
+  const QString Path = PathWithFilterSuffix(Chosen, Filter);
+  Folder = QFileInfo(Path).absolutePath();
+  return Path;
 }

@@ -12,18 +12,6 @@ namespace {
 
 constexpr int CellMargin = 2;
 
-// The fill that tells the cell's part in the step, strongest first; the lock
-// shade only where no mark lies.
-QColor MarkFill(TCellMarks Marks, bool Locked) {
-  if (Marks.testFlag(TCellMark::PivotCell))
-    return CellColours::PivotCell;
-  if (Marks.testFlag(TCellMark::EnteringColumn))
-    return CellColours::EnteringColumn;
-  if (Marks.testFlag(TCellMark::PivotRow))
-    return CellColours::PivotRow;
-  return Locked ? CellColours::Locked : QColor();
-}
-
 // Frames grow with the cell, so they keep their weight when the window is zoomed.
 int FrameWidth(const QRect& Cell) {
   return std::max(2, Cell.height() / 15);

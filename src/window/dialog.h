@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class TJournalWindow;
 class TPictureWindow;
 class QDragEnterEvent;
 class QDropEvent;
@@ -104,6 +105,12 @@ class TMainForm : public QWidget {
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
+  // Файл → Сохранить отчёт…: a file dialog, then SaveReport.
+  void ReportClick(QObject* Sender);
+  // Правка → Копировать: the selected cells of the grid that has the focus;
+  // Копировать таблицу целиком: the whole current tableau with its headers.
+  void CopyClick(QObject* Sender);
+  void CopyTableauClick(QObject* Sender);
   void TableGBGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
   void TableGBSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
   void TableCPGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
@@ -166,10 +173,16 @@ class TMainForm : public QWidget {
   void FollowInPicture();
   // "Сечение Гомори" is enabled at an optimum with a fractional value that must be integer.
   void FollowInGomory();
+  // Вид → Журнал решения, made at its first use, following the run; Ctrl+C on
+  // every grid; the report's menu item while there is a run to report.
+  void ShowJournal();
+  void FollowInJournal();
+  void ConnectJournalAndCopying();
 
   std::vector<TDesignedControl> FDesign;
   // Where the file dialogs open: the folder of the last problem file.
   TPictureWindow* FPicture = nullptr;
+  TJournalWindow* FJournal = nullptr;
   QString FFileFolder;
   int FZoom = 100;
   QWidget* FHelp = nullptr;

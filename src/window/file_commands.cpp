@@ -3,7 +3,6 @@
 #include "window/dialog.h"
 #include "window/problem_files.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,15 +27,11 @@ void TMainForm::OpenClick(QObject*) {
 }
 
 void TMainForm::SaveClick(QObject*) {
-  QString Filter;
-  const QString Chosen = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить задачу"),
-      QDir(FFileFolder).filePath(QStringLiteral("задача.lp")), ProblemFilter, &Filter);
-  if (Chosen.isEmpty()) {
+  const QString Path = AskSavePath(this, QStringLiteral("Сохранить задачу"), FFileFolder,
+                                   QStringLiteral("задача.lp"), ProblemFilter);
+  if (Path.isEmpty()) {
     return;
   }
-  const QString Path = PathWithFilterSuffix(Chosen, Filter);
-  FFileFolder = QFileInfo(Path).absolutePath();
   SaveProblemFile(Path);
   Hint->setText(QStringLiteral("Задача сохранена в файл «%1».").arg(QFileInfo(Path).fileName()));
 }

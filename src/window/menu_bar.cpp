@@ -19,14 +19,6 @@ QAction* NewAction(QMenu* Menu, const QString& Text, const QKeySequence& Keys = 
   return Action;
 }
 
-// Not built yet: shown, so the student sees what is coming, but disabled.
-QAction* NewLaterAction(QMenu* Menu, const QString& Text,
-                        const QKeySequence& Keys = QKeySequence()) {
-  QAction* Action = NewAction(Menu, Text, Keys);
-  Action->setEnabled(false);
-  return Action;
-}
-
 // Keeps an action enabled exactly when its button is.
 class TEnabledMirror : public QObject {
  public:
@@ -64,14 +56,21 @@ void TMainForm::CreateMenus() {
           [this] { RunHandler([this] { OpenClick(ActOpen); }); });
   connect(ActSave, &QAction::triggered, this,
           [this] { RunHandler([this] { SaveClick(ActSave); }); });
-  ActReport = NewLaterAction(File, QStringLiteral("Сохранить о&тчёт…"));
+  ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
+  connect(ActReport, &QAction::triggered, this,
+          [this] { RunHandler([this] { ReportClick(ActReport); }); });
   File->addSeparator();
   ActQuit = NewAction(File, QStringLiteral("&Выход"), Qt::CTRL | Qt::Key_Q);
   connect(ActQuit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* Edit = Menu->addMenu(QStringLiteral("&Правка"));
-  ActCopy = NewLaterAction(Edit, QStringLiteral("&Копировать"), Qt::CTRL | Qt::Key_C);
-  ActCopyTableau = NewLaterAction(Edit, QStringLiteral("Копировать &таблицу целиком"));
+  ActCopy = NewAction(Edit, QStringLiteral("&Копировать"), QKeySequence::Copy);
+  ActCopyTableau = NewAction(Edit, QStringLiteral("Копировать &таблицу целиком"),
+                             Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  connect(ActCopy, &QAction::triggered, this,
+          [this] { RunHandler([this] { CopyClick(ActCopy); }); });
+  connect(ActCopyTableau, &QAction::triggered, this,
+          [this] { RunHandler([this] { CopyTableauClick(ActCopyTableau); }); });
 
   QMenu* Run = Menu->addMenu(QStringLiteral("&Решение"));
   ActStep = NewButtonAction(Run, QStringLiteral("&Пошаговый режим"), Step);
@@ -89,7 +88,8 @@ void TMainForm::CreateMenus() {
   ActFractions->setChecked(FractionsView());
   connect(ActFractions, &QAction::toggled, this,
           [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });
-  ActJournal = NewLaterAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);
+  ActJournal = NewAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);
+  connect(ActJournal, &QAction::triggered, this, &TMainForm::ShowJournal);
   ActPicture = NewAction(View, QStringLiteral("&График"));
   ActPicture->setEnabled(false);
   connect(ActPicture, &QAction::triggered, this, &TMainForm::ShowPicture);

@@ -1,11 +1,16 @@
-#include "method/linear_text.h"
+#include "method/problem_text.h"
 
-QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text) {
+QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text, int MostTerms) {
   QString Written;
+  int Listed = 0;
   for (const TLinearTerm& Term : Terms) {
     const TRational& A = Term.Coefficient;
     if (sgn(A) == 0) {
       continue;
+    }
+    if (Listed++ == MostTerms && MostTerms > 0) {
+      Written += QStringLiteral(" + …");
+      break;
     }
     if (Written.isEmpty()) {
       Written = sgn(A) < 0 ? QStringLiteral("-") : QString();
@@ -24,4 +29,21 @@ QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text) {
                                       .arg(Name);
   }
   return Written.isEmpty() ? QStringLiteral("0") : Written;
+}
+
+QString LinearText(const std::vector<TRational>& Coefficients) {
+  std::vector<TLinearTerm> Terms;
+  for (std::size_t j = 0; j < Coefficients.size(); ++j) {
+    Terms.push_back({static_cast<int>(j) + 1, Coefficients[j]});
+  }
+  return LinearText(Terms);
+}
+
+QString ConstraintText(const TExactRow& Row) {
+  const QChar Sign = Row.GreaterEqual ? QChar(0x2265) : QChar(0x2264);
+  return QStringLiteral("%1 %2 %3").arg(LinearText(Row.Coefficients), Sign, ShownText(Row.Rhs));
+}
+
+QString ObjectiveText(const std::vector<TRational>& Costs) {
+  return QStringLiteral("Z = %1 \u2192 min").arg(LinearText(Costs));
 }

@@ -1,0 +1,55 @@
+#include "history/journal_entry.h"
+
+#include "history/tableau_table.h"
+#include "method/problem_text.h"
+#include "method/step_explanation.h"
+
+const QString RatioTestCaption =
+    QStringLiteral("Отношения оценок к модулям отрицательных элементов ведущей строки:");
+
+QString EntryTitle(const TRunEvent& Event) {
+  if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+    return QStringLiteral("Добавлено ограничение %1").arg(ConstraintText(Event.Added));
+  }
+  const TStepRecord& Record = Event.Record;
+  switch (Record.Outcome) {
+    case TStepOutcome::Pivot:
+      return QStringLiteral("Шаг %1: выходит %2, входит %3")
+          .arg(Record.Number)
+          .arg(VariableName(Record.LeavingVariable), VariableName(Record.EnteringVariable));
+    case TStepOutcome::NoFeasibleSolution:
+      return QStringLiteral("Шаг %1: допустимого решения нет").arg(Record.Number);
+    case TStepOutcome::Optimal:
+      break;
+  }
+  return QStringLiteral("Оптимум");
+}
+
+TJournalEntry JournalEntry(const TRunLog& Log, int k) {
+  const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+  const TExactRun Before = Log.RunAfter(k);
+  TJournalEntry Entry;
+  Entry.Title = EntryTitle(Event);
+  Entry.Origin = Event.Origin;
+  if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+    const TExactRun After = Log.RunAfter(k + 1);
+    Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
+    Entry.Before = TableauTable(Before);
+    Entry.Sentence = ExplainAddedConstraint(Event.Added, After);
+    Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
+    Entry.After = TableauTable(After);
+    return Entry;
+  }
+  const TStepRecord& Record = Event.Record;
+  Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
+                            ? QStringLiteral("Оптимальная таблица:")
+                            : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);
+  Entry.Before = TableauTable(Before, &Record);
+  Entry.Ratios = RatioTable(Record);
+  Entry.Sentence = ExplainStep(Record, Before);
+  if (Record.Outcome == TStepOutcome::Pivot) {
+    Entry.AfterCaption = QStringLiteral("Таблица после шага %1:").arg(Record.Number);
+    Entry.After = TableauTable(Log.RunAfter(k + 1));
+  }
+  return Entry;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "history/run_log.h"
+#include "platform/text_table.h"
+
+#include <QString>
+
+// One entry of the journal and of the report: an event of the run, the
+// tableau it found and the one it made, and why.
+struct TJournalEntry {
+  QString Title;  // "Шаг 1: выходит x4, входит x1"
+  QString BeforeCaption;
+  TTextTable Before;  // the tableau the event found, with the step's marks
+  TTextTable Ratios;  // the ratio test of a step; empty without candidates
+  QString Sentence;   // what happened and why
+  QString Origin;     // where a proposed constraint came from; empty when typed
+  QString AfterCaption;
+  TTextTable After;  // the tableau it made; empty after an optimum or no feasible solution
+};
+
+// What the table of the ratio test shows.
+extern const QString RatioTestCaption;
+
+// The line of the event in the journal's list; needs no replay.
+QString EntryTitle(const TRunEvent& Event);
+
+// Event k (0-based) of the log, with the runs before and after it replayed.
+TJournalEntry JournalEntry(const TRunLog& Log, int k);

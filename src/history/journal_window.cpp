@@ -1,0 +1,129 @@
+#include "history/journal_window.h"
+
+#include "history/journal_entry.h"
+#include "platform/string_grid.h"
+#include "platform/table_grid.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString NoEntries = QStringLiteral(
+    "Журнал пуст: он заполняется с первой итерацией решения — нажмите «Пошаговый режим» или "
+    "«Пакетный режим».");
+
+QLabel* NewText(QWidget* Parent, QLayout* Layout, bool Bold) {
+  auto* Label = new QLabel(Parent);
+  Label->setWordWrap(true);
+  Label->setTextFormat(Qt::PlainText);
+  Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  if (Bold) {
+    QFont Font = Label->font();
+    Font.setBold(true);
+    Label->setFont(Font);
+  }
+  Layout->addWidget(Label);
+  return Label;
+}
+
+TStringGrid* NewTable(QWidget* Parent, QLayout* Layout) {
+  auto* Grid = new TStringGrid(Parent, 1, 1);
+  Grid->SetScrollBars(TScrollStyle::None);
+  Layout->addWidget(Grid);
+  Layout->setAlignment(Grid, Qt::AlignLeft);
+  return Grid;
+}
+
+// A table with its caption, both hidden when it is empty.
+void ShowPart(QLabel* Caption, const QString& Text, TStringGrid* Grid, const TTextTable& Table) {
+  const bool Shown = !Table.Empty();
+  Caption->setText(Text);
+  Caption->setVisible(Shown);
+  Grid->setVisible(Shown);
+  if (Shown) {
+    ShowTable(*Grid, Table);
+  }
+}
+
+}  // namespace
+
+TJournalWindow::TJournalWindow(const TRunLog& Log, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), FLog(Log) {
+  setWindowTitle(QStringLiteral("Журнал решения"));
+  Entries = new QListWidget(this);
+  Entries->setMinimumWidth(220);
+
+  auto* Page = new QWidget;
+  auto* Column = new QVBoxLayout(Page);
+  BeforeCaption = NewText(Page, Column, true);
+  Before = NewTable(Page, Column);
+  RatiosCaption = NewText(Page, Column, true);
+  Ratios = NewTable(Page, Column);
+  Sentence = NewText(Page, Column, false);
+  Origin = NewText(Page, Column, false);
+  AfterCaption = NewText(Page, Column, true);
+  After = NewTable(Page, Column);
+  Column->addStretch();
+  FScroll = new QScrollArea(this);
+  FScroll->setWidget(Page);
+  FScroll->setWidgetResizable(true);
+
+  auto* Split = new QSplitter(this);
+  Split->addWidget(Entries);
+  Split->addWidget(FScroll);
+  Split->setStretchFactor(1, 1);
+  Split->setChildrenCollapsible(false);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(6, 6, 6, 6);
+  Layout->addWidget(Split);
+
+  connect(Entries, &QListWidget::currentRowChanged, this, &TJournalWindow::ShowEntry);
+  resize(980, 640);
+  Follow();
+}
+
+void TJournalWindow::Follow() {
+  const int Count = FLog.Empty() ? 0 : FLog.Position();
+  const int Chosen = Entries->currentRow();
+  const bool AtEnd = Chosen < 0 || Chosen == Entries->count() - 1;
+  {
+    const QSignalBlocker Quiet(Entries);
+    while (Entries->count() > Count) {
+      delete Entries->takeItem(Entries->count() - 1);
+    }
+    for (int k = 0; k < Count; ++k) {
+      const QString Title = EntryTitle(FLog.Events()[static_cast<std::size_t>(k)]);
+      if (k < Entries->count()) {
+        Entries->item(k)->setText(Title);
+      } else {
+        Entries->addItem(Title);
+      }
+    }
+    Entries->setCurrentRow(AtEnd ? Count - 1 : std::min(Chosen, Count - 1));
+  }
+  ShowEntry(Entries->currentRow());
+}
+
+void TJournalWindow::ShowEntry(int k) {
+  if (k < 0) {
+    ShowPart(BeforeCaption, QString(), Before, {});
+    ShowPart(RatiosCaption, QString(), Ratios, {});
+    ShowPart(AfterCaption, QString(), After, {});
+    Sentence->setText(NoEntries);
+    Origin->hide();
+    return;
+  }
+  const TJournalEntry Entry = JournalEntry(FLog, k);
+  ShowPart(BeforeCaption, Entry.BeforeCaption, Before, Entry.Before);
+  ShowPart(RatiosCaption, RatioTestCaption, Ratios, Entry.Ratios);
+  Sentence->setText(Entry.Sentence);
+  Origin->setText(QStringLiteral("Откуда это ограничение: ") + Entry.Origin);
+  Origin->setVisible(!Entry.Origin.isEmpty());
+  ShowPart(AfterCaption, Entry.AfterCaption, After, Entry.After);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "history/run_log.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class TStringGrid;
+
+// The journal of the run: a window of its own (also when it has a parent),
+// resizable, with the list of the events the window has shown on the left
+// and, for the chosen one, the tableau before it with the step's marks, the
+// ratio test, the sentence that says why, and the tableau after it.
+class TJournalWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TJournalWindow(const TRunLog& Log, QWidget* Parent = nullptr);
+
+  // Takes the events up to the log's position, in the current view. The last
+  // entry stays chosen when it was; another chosen entry stays while it exists.
+  void Follow();
+
+  QListWidget* Entries;
+  QLabel* BeforeCaption;
+  TStringGrid* Before;
+  QLabel* RatiosCaption;
+  TStringGrid* Ratios;
+  QLabel* Sentence;
+  QLabel* Origin;
+  QLabel* AfterCaption;
+  TStringGrid* After;
+
+ private:
+  void ShowEntry(int k);
+
+  const TRunLog& FLog;
+  QScrollArea* FScroll;
+};

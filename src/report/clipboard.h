@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/string_grid.h"
+#include "platform/text_table.h"
+
+class QMimeData;
+
+// Copying tables out: tab-separated text for a spreadsheet and an HTML table
+// for a word processor, the texts as the cells show them.
+
+// The selected rectangle of the grid with its texts and marks, or the current
+// cell when nothing is selected.
+TTextTable SelectedCells(const TStringGrid& Grid);
+
+// The table in both forms.
+QMimeData* TableMimeData(const TTextTable& Table);
+// Puts the table on the clipboard in both forms.
+void CopyTable(const TTextTable& Table);
+
+// Ctrl+C (the platform's copy key) on the grid copies its selected rectangle;
+// an open cell editor keeps the key for its own text.
+void CopySelectionOnKey(TStringGrid* Grid);

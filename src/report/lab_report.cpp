@@ -1,0 +1,175 @@
+#include "report/lab_report.h"
+
+#include "history/journal_entry.h"
+#include "history/tableau_table.h"
+#include "method/problem_text.h"
+#include "method/step_explanation.h"
+#include "report/table_formats.h"
+
+#include <QLocale>
+#include <QStringList>
+
+const QString ReportTitle = QStringLiteral("Отчёт о решении задачи линейного программирования");
+const QString ProgramName = QStringLiteral("Модифицированный двойственный симплекс-метод");
+
+namespace {
+
+using TKind = TReportBlock::TKind;
+
+TReportBlock Block(TKind Kind, const QString& Text) {
+  return {Kind, Text, {}};
+}
+
+// A table with its caption; nothing for an empty table.
+void AddTable(TReportSection& Section, const QString& Caption, const TTextTable& Table) {
+  if (!Table.Empty()) {
+    Section.push_back(Block(TKind::Caption, Caption));
+    Section.push_back({TKind::Table, QString(), Table});
+  }
+}
+
+TReportSection ProblemSection(const TRunLog& Log) {
+  const TExactProblem& Problem = Log.Entered();
+  QStringList Lines;
+  Lines << ObjectiveText(Problem.Costs);
+  int Number = 0;
+  for (const TExactRow& Row : Problem.Rows) {
+    Lines << QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Row));
+  }
+  QStringList Variables;
+  for (int j = 1; j <= Problem.VarCount(); ++j) {
+    Variables << VariableName(j);
+  }
+  Lines << QStringLiteral("%1 ≥ 0").arg(Variables.join(QStringLiteral(", ")));
+  TReportSection Section{Block(TKind::Heading, QStringLiteral("Задача")),
+                         Block(TKind::Text, Lines.join(QLatin1Char('\n')))};
+
+  QStringList Added;
+  for (int k = 0; k < Log.Position(); ++k) {
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+      QString Line = QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Event.Added));
+      Added << (Event.Origin.isEmpty() ? Line : Line + QStringLiteral(" — ") + Event.Origin);
+    }
+  }
+  if (!Added.isEmpty()) {
+    Section.push_back(
+        Block(TKind::Caption, QStringLiteral("Ограничения, добавленные после оптимума:")));
+    Section.push_back(Block(TKind::Text, Added.join(QLatin1Char('\n'))));
+  }
+  return Section;
+}
+
+TReportSection EntrySection(const TRunLog& Log, int k) {
+  const TJournalEntry Entry = JournalEntry(Log, k);
+  TReportSection Section{Block(TKind::EntryHeading, Entry.Title)};
+  // The tableau an added constraint made is the one the next entry (or the
+  // answer) shows; the one it found, the entry before.
+  if (Log.Events()[static_cast<std::size_t>(k)].Kind == TRunEvent::TKind::Step) {
+    AddTable(Section, Entry.BeforeCaption, Entry.Before);
+    AddTable(Section, RatioTestCaption, Entry.Ratios);
+  }
+  Section.push_back(Block(TKind::Text, Entry.Sentence));
+  if (!Entry.Origin.isEmpty()) {
+    Section.push_back(
+        Block(TKind::Text, QStringLiteral("Откуда это ограничение: ") + Entry.Origin));
+  }
+  return Section;
+}
+
+// The optimum with its check, no feasible solution, or a run that has not
+// ended yet with the tableau it stands at.
+TReportSection AnswerSection(const TRunLog& Log) {
+  const int Shown = Log.Position();
+  const TRunEvent* Last = Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
+  const TStepOutcome Outcome =
+      Last && Last->Kind == TRunEvent::TKind::Step ? Last->Record.Outcome : TStepOutcome::Pivot;
+  TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
+  switch (Outcome) {
+    case TStepOutcome::Optimal:
+      Section.push_back(Block(TKind::Text, ExplainOptimum(Log.RunAfter(Shown))));
+      break;
+    case TStepOutcome::NoFeasibleSolution:
+      Section.push_back(Block(
+          TKind::Text,
+          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Record.Number)));
+      break;
+    case TStepOutcome::Pivot: {
+      const TExactRun Now = Log.RunAfter(Shown);
+      Section.push_back(
+          Block(TKind::Text,
+                QStringLiteral("Решение ещё не закончено: сделано шагов — %1.").arg(Now.Steps())));
+      AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now));
+      break;
+    }
+  }
+  return Section;
+}
+
+// For a browser and a word processor.
+const QString Style = QStringLiteral(
+    "body { font-family: 'DejaVu Sans', sans-serif; }\n"
+    "table { border-collapse: collapse; margin: 4px 0 8px 0; }\n"
+    "th, td { padding: 3px 6px; white-space: nowrap; }\n"
+    "div.section { page-break-inside: avoid; }\n");
+
+QString BlockHtml(const TReportBlock& Block) {
+  const QString Text =
+      Block.Text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+  switch (Block.Kind) {
+    case TKind::Title:
+      return QStringLiteral("<h1>%1</h1>\n").arg(Text);
+    case TKind::Heading:
+      return QStringLiteral("<h2>%1</h2>\n").arg(Text);
+    case TKind::EntryHeading:
+      return QStringLiteral("<h3>%1</h3>\n").arg(Text);
+    case TKind::Caption:
+      return QStringLiteral("<p><b>%1</b></p>\n").arg(Text);
+    case TKind::Text:
+      return QStringLiteral("<p>%1</p>\n").arg(Text);
+    case TKind::Table:
+      break;
+  }
+  return TableHtml(Block.Table);
+}
+
+}  // namespace
+
+std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date,
+                                           const TProgress& Progress) {
+  const QString DateText =
+      QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
+  std::vector<TReportSection> Sections;
+  Sections.push_back(
+      {Block(TKind::Title, ReportTitle),
+       Block(TKind::Text,
+             QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
+  Sections.push_back(ProblemSection(Log));
+  const std::size_t FirstEntry = Sections.size();
+  for (int k = 0; k < Log.Position(); ++k) {
+    Sections.push_back(EntrySection(Log, k));
+    if (Progress) {
+      Progress(k + 1, Log.Position());
+    }
+  }
+  Sections.push_back(AnswerSection(Log));
+  // The heading stays with the first entry on its page.
+  TReportSection& First = Sections[FirstEntry];
+  First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));
+  return Sections;
+}
+
+QString ReportHtml(const std::vector<TReportSection>& Sections) {
+  QString Html = QStringLiteral(
+                     "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+                     "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+                     .arg(ReportTitle, Style);
+  for (const TReportSection& Section : Sections) {
+    Html += QStringLiteral("<div class=\"section\">\n");
+    for (const TReportBlock& Block : Section) {
+      Html += BlockHtml(Block);
+    }
+    Html += QStringLiteral("</div>\n");
+  }
+  return Html + QStringLiteral("</body>\n</html>\n");
+}

@@ -1,0 +1,366 @@
+#include "report/report_pdf.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int Resolution = 300;
+constexpr double MarginMm = 15;
+// A table starts only where its header and this many rows fit below it.
+constexpr int RowsWithHeader = 2;
+
+double Points(double Value) {
+  return Value * Resolution / 72.0;
+}
+
+QFont ReportFont(double Size, bool Bold = false) {
+  QFont Font(QStringLiteral("DejaVu Sans"));
+  Font.setPointSizeF(Size);
+  Font.setBold(Bold);
+  return Font;
+}
+
+using TKind = TReportBlock::TKind;
+
+// How each kind of block is set: its font and the room above and below it.
+struct TBlockStyle {
+  QFont Font;
+  double Above;
+  double Below;
+};
+
+TBlockStyle StyleOf(TKind Kind) {
+  switch (Kind) {
+    case TKind::Title:
+      return {ReportFont(16, true), 0, Points(8)};
+    case TKind::Heading:
+      return {ReportFont(13, true), Points(10), Points(4)};
+    case TKind::EntryHeading:
+      return {ReportFont(11, true), Points(8), Points(3)};
+    case TKind::Caption:
+      return {ReportFont(9.5, true), Points(3), Points(2)};
+    case TKind::Text:
+      return {ReportFont(9.5), Points(2), Points(4)};
+    case TKind::Table:
+      break;
+  }
+  return {ReportFont(9), Points(1), Points(6)};
+}
+
+// The widths of the cells' texts, each text measured once: the layout asks
+// for them again and again, and a tableau repeats few texts many times.
+class TTextWidths {
+ public:
+  TTextWidths(const QFont& Normal, const QFont& Bold, QPaintDevice* Device)
+      : FMetrics{QFontMetricsF(Normal, Device), QFontMetricsF(Bold, Device)} {}
+
+  double Width(const QString& Text, bool Bold) {
+    QHash<QString, double>& Known = FKnown[Bold ? 1 : 0];
+    auto Found = Known.constFind(Text);
+    if (Found == Known.constEnd()) {
+      Found = Known.insert(Text, FMetrics[Bold ? 1 : 0].horizontalAdvance(Text));
+    }
+    return *Found;
+  }
+
+ private:
+  QFontMetricsF FMetrics[2];
+  QHash<QString, double> FKnown[2];
+};
+
+// Lays the report out on pages, and paints it when it has a painter: the
+// same decisions in both passes, so the first one counts the pages.
+class TPageLayout {
+ public:
+  TPageLayout(QPdfWriter& Writer, QPainter* Painter, int PageCount, TTextWidths& Widths)
+      : FWriter(Writer),
+        FPainter(Painter),
+        FPageCount(PageCount),
+        FTextWidths(Widths),
+        FWidth(Writer.width()),
+        FCellFont(StyleOf(TKind::Table).Font),
+        FHeaderFont(ReportFont(9, true)),
+        FCell(FCellFont, &Writer),
+        FHeaderCell(FHeaderFont, &Writer),
+        FFooter(ReportFont(8), &Writer),
+        FHeight(Writer.height() - 2 * FFooter.height()),
+        FPadding(Points(2.5)),
+        FRowHeight(FCell.height() + 2 * Points(2)) {}
+
+  void Section(const TReportSection& Blocks) {
+    const double Height = SectionHeight(Blocks);
+    if (FY > 0 && FY + Height > FHeight && Height <= FHeight) {
+      NewPage();
+    }
+    for (std::size_t k = 0; k < Blocks.size(); ++k) {
+      const TReportBlock& Block = Blocks[k];
+      if (Block.Kind == TKind::Table) {
+        Table(Block.Table);
+      } else {
+        // A caption stays with the start of its table.
+        const double After = Block.Kind == TKind::Caption && k + 1 < Blocks.size()
+                                 ? TableStartHeight(Blocks[k + 1].Table)
+                                 : 0;
+        Text(Block, After);
+      }
+    }
+  }
+
+  void Finish() { Footer(); }
+  int Pages() const { return FPage + 1; }
+
+ private:
+  // The height of a line of the block's text, wrapped to the page.
+  double LineHeight(const QFont& Font, const QString& Line) const {
+    return QFontMetricsF(Font, &FWriter)
+        .boundingRect(QRectF(0, 0, FWidth, std::numeric_limits<double>::max() / 4),
+                      Qt::TextWordWrap, Line)
+        .height();
+  }
+
+  double TextHeight(const TReportBlock& Block) const {
+    double Height = 0;
+    for (const QString& Line : Block.Text.split(QLatin1Char('\n'))) {
+      Height += LineHeight(StyleOf(Block.Kind).Font, Line);
+    }
+    return Height;
+  }
+
+  std::vector<double> ColumnWidths(const TTextTable& Table) const {
+    std::vector<double> Widths(static_cast<std::size_t>(Table.ColCount()), 0.0);
+    for (int Row = 0; Row < Table.RowCount(); ++Row) {
+      for (int Col = 0; Col < Table.ColCount(); ++Col) {
+        double& Widest = Widths[static_cast<std::size_t>(Col)];
+        Widest = std::max(Widest, TextWidth(Table, Row, Col) + 2 * FPadding);
+      }
+    }
+    return Widths;
+  }
+
+  bool Strong(const TTextTable& Table, int Row, int Col) const {
+    return Table.Header(Row, Col) || Table.At(Row, Col).Marks.testFlag(TCellMark::PivotCell);
+  }
+
+  double TextWidth(const TTextTable& Table, int Row, int Col) const {
+    return FTextWidths.Width(Table.At(Row, Col).Text, Strong(Table, Row, Col));
+  }
+
+  std::vector<TTextTable> Pieces(const TTextTable& Table) const {
+    return SplitColumns(Table, ColumnWidths(Table), FWidth);
+  }
+
+  double TableStartHeight(const TTextTable& Table) const {
+    const int Rows = std::min(Table.RowCount(), Table.HeaderRows() + RowsWithHeader);
+    return StyleOf(TKind::Table).Above + Rows * FRowHeight;
+  }
+
+  double SectionHeight(const TReportSection& Blocks) const {
+    double Height = 0;
+    for (const TReportBlock& Block : Blocks) {
+      const TBlockStyle Style = StyleOf(Block.Kind);
+      Height += Style.Above + Style.Below;
+      if (Block.Kind != TKind::Table) {
+        Height += TextHeight(Block);
+        continue;
+      }
+      for (const TTextTable& Piece : Pieces(Block.Table)) {
+        Height += Piece.RowCount() * FRowHeight + Style.Below;
+      }
+    }
+    return Height;
+  }
+
+  void NewPage() {
+    Footer();
+    if (FPainter) {
+      FWriter.newPage();
+    }
+    ++FPage;
+    FY = 0;
+  }
+
+  void Footer() {
+    if (FPainter) {
+      FPainter->setFont(ReportFont(8));
+      FPainter->setPen(Qt::black);
+      FPainter->drawText(QRectF(0, FHeight, FWidth, FWriter.height() - FHeight),
+                         Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("Стр. %1 из %2").arg(FPage + 1).arg(FPageCount));
+    }
+  }
+
+  // Line by line, so that a text longer than the rest of the page goes on
+  // on the next; the last line keeps KeptWith below it on its page.
+  void Text(const TReportBlock& Block, double KeptWith) {
+    const TBlockStyle Style = StyleOf(Block.Kind);
+    FY += FY > 0 ? Style.Above : 0;
+    const QStringList Lines = Block.Text.split(QLatin1Char('\n'));
+    for (qsizetype k = 0; k < Lines.size(); ++k) {
+      const double Height = LineHeight(Style.Font, Lines[k]);
+      const double Below = k + 1 == Lines.size() ? Style.Below + KeptWith : 0;
+      if (FY > 0 && FY + Height + Below > FHeight) {
+        NewPage();
+      }
+      if (FPainter) {
+        FPainter->setFont(Style.Font);
+        FPainter->setPen(Qt::black);
+        FPainter->drawText(QRectF(0, FY, FWidth, Height), Qt::TextWordWrap, Lines[k]);
+      }
+      FY += Height;
+    }
+    FY += Style.Below;
+  }
+
+  void Table(const TTextTable& Table) {
+    const TBlockStyle Style = StyleOf(TKind::Table);
+    for (const TTextTable& Piece : Pieces(Table)) {
+      FY += Style.Above;
+      if (FY > 0 && FY + TableStartHeight(Piece) > FHeight) {
+        NewPage();
+      }
+      const std::vector<double> Widths = ColumnWidths(Piece);
+      double RunTop = FY;
+      for (int Row = 0; Row < Piece.HeaderRows(); ++Row) {
+        TableRow(Piece, Widths, Row);
+      }
+      for (int Row = Piece.HeaderRows(); Row < Piece.RowCount(); ++Row) {
+        if (FY + FRowHeight > FHeight) {
+          Rules(Piece, Widths, RunTop);
+          NewPage();
+          RunTop = FY;
+          // The names of the columns again on the new page.
+          for (int Header = 0; Header < Piece.HeaderRows(); ++Header) {
+            TableRow(Piece, Widths, Header);
+          }
+        }
+        TableRow(Piece, Widths, Row);
+      }
+      Rules(Piece, Widths, RunTop);
+      FY += Style.Below;
+    }
+  }
+
+  // The cells of one row: fills, texts and frames; the rules come after the run.
+  void TableRow(const TTextTable& Table, const std::vector<double>& Widths, int Row) {
+    if (FPainter) {
+      double X = 0;
+      for (int Col = 0; Col < Table.ColCount(); ++Col) {
+        const double Width = Widths[static_cast<std::size_t>(Col)];
+        Cell(Table, Row, Col, QRectF(X, FY, Width, FRowHeight));
+        X += Width;
+      }
+    }
+    FY += FRowHeight;
+  }
+
+  void Cell(const TTextTable& Table, int Row, int Col, const QRectF& Box) {
+    const TTableCell& Cell = Table.At(Row, Col);
+    const QColor Fill = MarkFill(Cell.Marks, Table.Header(Row, Col));
+    if (Fill.isValid()) {
+      FPainter->fillRect(Box, Fill);
+    }
+    FPainter->setFont(Strong(Table, Row, Col) ? FHeaderFont : FCellFont);
+    FPainter->setPen(Qt::black);
+    const double Width = TextWidth(Table, Row, Col);
+    // Row names at the left; numbers and the names above them at the right.
+    const bool Left = Col < Table.HeaderColumns();
+    const double X = Left ? Box.left() + FPadding : Box.right() - FPadding - Width;
+    const QFontMetricsF& Metrics = Strong(Table, Row, Col) ? FHeaderCell : FCell;
+    const double Baseline = Box.top() + (Box.height() + Metrics.ascent() - Metrics.descent()) / 2;
+    FPainter->drawText(QPointF(X, Baseline), Cell.Text);
+    const double Frame = Points(1.2);
+    const QRectF Inside = Box.adjusted(Frame / 2, Frame / 2, -Frame / 2, -Frame / 2);
+    if (Cell.Marks.testFlag(TCellMark::PivotCell)) {
+      FPainter->setPen(QPen(CellColours::PivotCellFrame, Frame));
+      FPainter->drawRect(Inside);
+    }
+    if (Cell.Marks.testFlag(TCellMark::NextPivotRow)) {
+      FPainter->setPen(QPen(CellColours::NextPivotRow, Frame, Qt::DashLine));
+      FPainter->drawRect(Inside);
+    }
+  }
+
+  // The lines of the rows drawn since Top on this page, the divider stronger.
+  void Rules(const TTextTable& Table, const std::vector<double>& Widths, double Top) {
+    if (!FPainter || FY <= Top) {
+      return;
+    }
+    double Right = 0;
+    for (double Width : Widths) {
+      Right += Width;
+    }
+    FPainter->setPen(QPen(Qt::black, Points(0.4)));
+    for (double Y = Top; Y <= FY + 0.5; Y += FRowHeight) {
+      FPainter->drawLine(QPointF(0, Y), QPointF(Right, Y));
+    }
+    double X = 0;
+    for (int Col = 0; Col <= Table.ColCount(); ++Col) {
+      const bool Divider = Col > 0 && Col - 1 == Table.DividerAfter();
+      FPainter->setPen(
+          QPen(Divider ? CellColours::Divider : Qt::black, Divider ? Points(1.5) : Points(0.4)));
+      FPainter->drawLine(QPointF(X, Top), QPointF(X, FY));
+      if (Col < Table.ColCount()) {
+        X += Widths[static_cast<std::size_t>(Col)];
+      }
+    }
+  }
+
+  QPdfWriter& FWriter;
+  QPainter* FPainter;
+  int FPageCount;
+  TTextWidths& FTextWidths;
+  double FWidth;
+  QFont FCellFont;
+  QFont FHeaderFont;
+  QFontMetricsF FCell;
+  QFontMetricsF FHeaderCell;
+  QFontMetricsF FFooter;
+  double FHeight;
+  double FPadding;
+  double FRowHeight;
+  double FY = 0;
+  int FPage = 0;
+};
+
+}  // namespace
+
+QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress) {
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
+  QPdfWriter Writer(&Buffer);
+  Writer.setResolution(Resolution);
+  Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                   QPageLayout::Millimeter));
+  Writer.setTitle(ReportTitle);
+  Writer.setCreator(ProgramName);
+
+  TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Writer);
+  const int Total = 2 * static_cast<int>(Sections.size());
+  int Done = 0;
+  const auto LayOut = [&](TPageLayout& Pages) {
+    for (const TReportSection& Section : Sections) {
+      Pages.Section(Section);
+      if (Progress) {
+        Progress(++Done, Total);
+      }
+    }
+  };
+  TPageLayout Counting(Writer, nullptr, 0, Widths);
+  LayOut(Counting);
+  QPainter Painter(&Writer);
+  TPageLayout Pages(Writer, &Painter, Counting.Pages(), Widths);
+  LayOut(Pages);
+  Pages.Finish();
+  Painter.end();
+  return Bytes;
+}

@@ -1,0 +1,90 @@
+#include "window/report_commands.h"
+
+#include "history/tableau_table.h"
+#include "platform/file_names.h"
+#include "report/clipboard.h"
+#include "report/report_file.h"
+#include "window/dialog.h"
+#include "window/entered_problem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+
+// Файл → Сохранить отчёт…, Правка → Копировать and Копировать таблицу целиком.
+
+void SaveReport(const QString& Path) {
+  // A copy: the progress dialog lets the timer tick meanwhile, and a tick adds to the log.
+  const TRunLog Log = RunLog;
+  QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"), QString(), 0, 100, MainForm);
+  Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
+  Progress.setWindowModality(Qt::ApplicationModal);
+  Progress.setMinimumDuration(500);
+  WriteReportFile(Path, Log, QDate::currentDate(),
+                  [&Progress](int Percent) { Progress.setValue(Percent); });
+}
+
+TTextTable CurrentTableau(const TMainForm& Form) {
+  if (ExactRun.VarCount() > 0) {
+    return TableauTable(ExactRun);
+  }
+  if (Problem.VarCount == 0) {
+    return {};
+  }
+  TExactRun Start;
+  Start.Load(EnteredProblem(Form));
+  return TableauTable(Start);
+}
+
+void TMainForm::ReportClick(QObject*) {
+  const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
+                                   QStringLiteral("отчёт.html"), ReportFileFilter);
+  if (Path.isEmpty()) {
+    return;
+  }
+  SaveReport(Path);
+  Hint->setText(QStringLiteral("Отчёт сохранён в файл «%1».").arg(QFileInfo(Path).fileName()));
+}
+
+void TMainForm::CopyClick(QObject*) {
+  QWidget* Focus = QApplication::focusWidget();
+  if (auto* Editor = qobject_cast<QLineEdit*>(Focus)) {
+    Editor->copy();
+    return;
+  }
+  for (QWidget* Widget = Focus; Widget; Widget = Widget->parentWidget()) {
+    if (auto* Grid = qobject_cast<TStringGrid*>(Widget)) {
+      CopyTable(SelectedCells(*Grid));
+      return;
+    }
+  }
+  Hint->setText(QStringLiteral(
+      "Копировать нечего: щёлкните клетку таблицы или выделите несколько клеток мышью "
+      "(Shift+щелчок — до этой клетки), затем выберите «Копировать» или нажмите Ctrl+C."));
+}
+
+void TMainForm::CopyTableauClick(QObject*) {
+  const TTextTable Table = CurrentTableau(*this);
+  if (Table.Empty()) {
+    Hint->setText(QStringLiteral(
+        "Копировать нечего: таблица появится после первого добавленного ограничения."));
+    return;
+  }
+  CopyTable(Table);
+  Hint->setText(QStringLiteral(
+      "Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
+}
+
+void TMainForm::ConnectJournalAndCopying() {
+  for (TStringGrid* Grid : findChildren<TStringGrid*>()) {
+    CopySelectionOnKey(Grid);
+  }
+  ActReport->setEnabled(false);
+  connect(this, &TMainForm::RunChanged, this, [this] {
+    ActReport->setEnabled(!RunLog.Empty());
+    FollowInJournal();
+  });
+}

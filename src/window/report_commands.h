@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/text_table.h"
+
+#include <QString>
+
+class TMainForm;
+
+// The lab report of the window's run, HTML or PDF by the suffix (".html",
+// ".pdf"): see report/report_file.h. Raises the program's error naming the file.
+void SaveReport(const QString& Path);
+
+// What Копировать таблицу целиком copies: the tableau the window shows with
+// its headers; before a run, the first tableau of the problem typed so far
+// (an unreadable cell raises the program's error naming it). Empty before
+// the first row.
+TTextTable CurrentTableau(const TMainForm& Form);

@@ -1,0 +1,406 @@
+// The lab report: the HTML of the typical run holds every tableau it went
+// through (worked by hand) and the answer with its check, read back as XML;
+// the PDF is A4 with the font embedded, and its text, read by pdftotext,
+// holds the Cyrillic texts and the numbers, a wide tableau within the page;
+// a report that cannot be written says why and names the file.
+#include "report/lab_report.h"
+#include "history/run_log.h"
+#include "method/problem_text.h"
+#include "method/rational_text.h"
+#include "platform/number_text.h"
+#include "report/report_pdf.h"
+#include "support/exact_problems.h"
+#include "support/file_problems.h"
+#include "support/form_fixture.h"
+#include "support/modal_answer.h"
+#include "support/random_problems.h"
+#include "window/report_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using TTable = std::vector<QStringList>;
+
+// What a reader takes from the HTML: the tables, row by row, and the text of
+// every heading and paragraph, a line break as "\n".
+struct TReadHtml {
+  std::vector<TTable> Tables;
+  QStringList Texts;
+  bool External = false;  // anything loaded from elsewhere
+};
+
+// A paragraph or a heading.
+bool TextElement(QStringView Name) {
+  return Name == QLatin1String("p") ||
+         (Name.size() == 2 && Name[0] == QLatin1Char('h') && Name[1].isDigit());
+}
+
+TReadHtml ReadHtml(const QString& Html) {
+  TReadHtml Read;
+  QXmlStreamReader Xml(Html);
+  QString* Collecting = nullptr;
+  QString Text;
+  while (!Xml.atEnd()) {
+    switch (Xml.readNext()) {
+      case QXmlStreamReader::StartElement: {
+        const QStringView Name = Xml.name();
+        Read.External = Read.External || Xml.attributes().hasAttribute(QStringLiteral("src")) ||
+                        Xml.attributes().hasAttribute(QStringLiteral("href"));
+        if (Name == QLatin1String("table")) {
+          Read.Tables.emplace_back();
+        } else if (Name == QLatin1String("tr")) {
+          Read.Tables.back().emplace_back();
+        } else if (Name == QLatin1String("td") || Name == QLatin1String("th")) {
+          Read.Tables.back().back() << Xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (TextElement(Name)) {
+          Text.clear();
+          Collecting = &Text;
+        } else if (Name == QLatin1String("br") && Collecting) {
+          *Collecting += QLatin1Char('\n');
+        }
+        break;
+      }
+      case QXmlStreamReader::Characters:
+        if (Collecting) {
+          *Collecting += Xml.text();
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        if (Collecting && TextElement(Xml.name())) {
+          Read.Texts << Text;
+          Collecting = nullptr;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString() << " at line "
+                               << Xml.lineNumber();
+  return Read;
+}
+
+// The tableaux of the typical run and of x1 <= 1 added at its optimum, worked
+// by hand, with their headers.
+const std::vector<TTable> TypicalTableaux = {
+    {{"NB", "B", "x1", "x2", "x3", "x4"},
+     {"-Z, оценки", "0", "1", "1", "0", "0"},
+     {"x3", "-4", "-1", "-2", "1", "0"},
+     {"x4", "-6", "-3", "-1", "0", "1"}},
+    {{"NB", "B", "x1", "x2", "x3", "x4"},
+     {"-Z, оценки", "-2", "0", "0.666666666666667", "0", "0.333333333333333"},
+     {"x3", "-2", "0", "-1.66666666666667", "1", "-0.333333333333333"},
+     {"x1", "2", "1", "0.333333333333333", "0", "-0.333333333333333"}},
+    {{"NB", "B", "x1", "x2", "x3", "x4"},
+     {"-Z, оценки", "-2.8", "0", "0", "0.4", "0.2"},
+     {"x2", "1.2", "0", "1", "-0.6", "0.2"},
+     {"x1", "1.6", "1", "0", "0.2", "-0.4"}},
+    {{"NB", "B", "x1", "x2", "x3", "x4", "x5"},
+     {"-Z, оценки", "-2.8", "0", "0", "0.4", "0.2", "0"},
+     {"x2", "1.2", "0", "1", "-0.6", "0.2", "0"},
+     {"x1", "1.6", "1", "0", "0.2", "-0.4", "0"},
+     {"x5", "-0.6", "0", "0", "-0.2", "0.4", "1"}},
+    {{"NB", "B", "x1", "x2", "x3", "x4", "x5"},
+     {"-Z, оценки", "-4", "0", "0", "0", "1", "2"},
+     {"x2", "3", "0", "1", "0", "-1", "-3"},
+     {"x1", "1", "1", "0", "0", "0", "1"},
+     {"x3", "3", "0", "0", "1", "-2", "-5"}},
+};
+
+// What a poppler tool prints for the file.
+QString Poppler(const QString& Tool, const QStringList& Arguments) {
+  QProcess Process;
+  Process.start(Tool, Arguments);
+  EXPECT_TRUE(Process.waitForFinished(60000)) << Tool.toStdString() << " did not run";
+  EXPECT_EQ(Process.exitCode(), 0) << Process.readAllStandardError().toStdString();
+  return QString::fromUtf8(Process.readAllStandardOutput());
+}
+
+class LabReportTest : public FormTest {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(QStringLiteral("."));
+    SetFractionsView(false);
+    FormTest::SetUp();
+    RunLog.Clear();
+    ASSERT_TRUE(FFolder.isValid());
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    SetFractionsView(false);
+  }
+
+  QString Path(const QString& Name) const { return FFolder.filePath(Name); }
+
+  static QString Read(const QString& File) {
+    QFile In(File);
+    EXPECT_TRUE(In.open(QIODevice::ReadOnly)) << File.toStdString();
+    return QString::fromUtf8(In.readAll());
+  }
+
+  // The typical run, then x1 <= 1 at its optimum, to the end.
+  void SolveTypicalProblemWithAddedRow() {
+    SolveTypicalProblem();
+    Click(Form->dopogr);
+    TypeIntoCell(Form->stringDop, 0, 0, QStringLiteral("1"));
+    TypeIntoCell(Form->b, 0, 0, QStringLiteral("1"));
+    Click(Form->dopogr);
+    ASSERT_TRUE(RunToOutcome());
+  }
+
+  // The report saved through Файл → Сохранить отчёт… with the filter chosen.
+  void SaveThroughTheMenu(const QString& Name, int Filter) {
+    ASSERT_TRUE(Form->ActReport->isEnabled());
+    ASSERT_TRUE(AnswerFileDialog([this] { Form->ActReport->trigger(); },
+                                 [&](QFileDialog& Dialog) {
+                                   Dialog.selectNameFilter(Dialog.nameFilters().value(Filter));
+                                   EnterFileName(Dialog, Path(Name));
+                                 }));
+  }
+
+  QString Failure(const QString& File) {
+    RunHandler([&] { SaveReport(File); });
+    const std::vector<RecordedBox> Boxes = TakeBoxes();
+    EXPECT_EQ(Boxes.size(), 1u);
+    return Boxes.empty() ? QString() : Boxes.front().Text;
+  }
+
+ private:
+  QTemporaryDir FFolder;
+};
+
+TEST_F(LabReportTest, TheHtmlReportHoldsEveryTableauAndTheAnswer) {
+  SolveTypicalProblemWithAddedRow();
+  SaveThroughTheMenu(QStringLiteral("отчёт"), 0);
+  EXPECT_EQ(Form->Hint->text(), QStringLiteral("Отчёт сохранён в файл «отчёт.html»."));
+  const QString Html = Read(Path(QStringLiteral("отчёт.html")));
+  const TReadHtml Report = ReadHtml(Html);
+  EXPECT_FALSE(Report.External) << "one file, nothing loaded from elsewhere";
+  EXPECT_TRUE(Html.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
+
+  std::vector<TTable> Tableaux;
+  for (const TTable& Table : Report.Tables) {
+    if (Table.front().front() == QStringLiteral("NB")) {
+      Tableaux.push_back(Table);
+    }
+  }
+  EXPECT_EQ(Tableaux, TypicalTableaux) << "each tableau once, in the order of the run";
+  // The ratio tests of the three steps.
+  std::vector<QStringList> Ratios;
+  for (const TTable& Table : Report.Tables) {
+    if (Table.front().front() == QStringLiteral("Кандидат")) {
+      Ratios.push_back(Table.back());
+    }
+  }
+  EXPECT_EQ(Ratios, (std::vector<QStringList>{{"Отношение", "0.333333333333333", "1"},
+                                              {"Отношение", "0.4", "1"},
+                                              {"Отношение", "2"}}));
+
+  const QStringList& Texts = Report.Texts;
+  EXPECT_TRUE(Texts.contains(
+      QStringLiteral("Z = x1 + x2 → min\n(1) x1 + 2·x2 ≥ 4\n(2) 3·x1 + x2 ≥ 6\nx1, x2 ≥ 0")));
+  EXPECT_TRUE(Texts.contains(QStringLiteral("(3) x1 ≤ 1")));
+  EXPECT_TRUE(Texts.contains(QStringLiteral("Добавлено ограничение x1 ≤ 1")));
+  const qsizetype Answer = Texts.indexOf(QStringLiteral("Ответ"));
+  ASSERT_GE(Answer, 0);
+  ASSERT_LT(Answer + 1, Texts.size());
+  EXPECT_EQ(Texts[Answer + 1],
+            QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 3; Z = 4. "
+                           "Проверка: ограничения выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), "
+                           "x ≥ 0, оценки неотрицательны, c·x = 4 = Z."));
+  EXPECT_TRUE(Texts.front().contains(QStringLiteral("Отчёт о решении")));
+  EXPECT_TRUE(
+      Texts[1].startsWith(QStringLiteral("Программа «Модифицированный двойственный "
+                                         "симплекс-метод». Дата: ")));
+
+  // Qt's own reader of HTML, as a word processor reads it, finds the same.
+  QTextDocument Document;
+  Document.setHtml(Html);
+  EXPECT_TRUE(Document.toPlainText().contains(QStringLiteral("x1 = 1; x2 = 3; Z = 4")));
+}
+
+TEST_F(LabReportTest, TheReportTellsTheDateAndWhereAProposedConstraintCameFrom) {
+  const TExactProblem Typical = TypicalProblem();
+  TRunLog Log;
+  Log.Start(Typical);
+  TExactRun Run = Loaded(Typical);
+  SolveToEnd(Run, [&](const TExactRun& After, const TStepRecord& Record) {
+    Log.Append({TRunEvent::TKind::Step, Record, {}, {}}, After);
+  });
+  Log.Append({TRunEvent::TKind::Step, Run.PlanStep(), {}, {}}, Run);
+  const TExactRow Cut = Row({"1", "0"}, "<=", "1");
+  Run.AddConstraint(Cut);
+  const QString Origin = QStringLiteral("сечение Гомори по строке x1");
+  Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut, Origin}, Run);
+  SetFractionsView(true);
+  const TReadHtml Report = ReadHtml(ReportHtml(ReportSections(Log, QDate(2026, 6, 7))));
+  EXPECT_TRUE(Report.Texts[1].endsWith(QStringLiteral("Дата: 7 июня 2026 г.")));
+  EXPECT_TRUE(Report.Texts.contains(QStringLiteral("(3) x1 ≤ 1 — ") + Origin));
+  EXPECT_TRUE(Report.Texts.contains(QStringLiteral("Откуда это ограничение: ") + Origin));
+  // The run stands after the added row: the answer is the tableau it stands at.
+  const qsizetype Answer = Report.Texts.indexOf(QStringLiteral("Ответ"));
+  ASSERT_GE(Answer, 0);
+  EXPECT_EQ(Report.Texts[Answer + 1],
+            QStringLiteral("Решение ещё не закончено: сделано шагов — 2."));
+  EXPECT_EQ(Report.Tables.back()[1],
+            (QStringList{"-Z, оценки", "-14/5", "0", "0", "2/5", "1/5", "0"}))
+      << "in fractions, as the view shows";
+}
+
+TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
+  SolveTypicalProblemWithAddedRow();
+  SaveThroughTheMenu(QStringLiteral("отчёт"), 1);
+  const QString File = Path(QStringLiteral("отчёт.pdf"));
+  QFile Pdf(File);
+  ASSERT_TRUE(Pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(Pdf.read(5) == "%PDF-");
+
+  const QString Info = Poppler(QStringLiteral("pdfinfo"), {File});
+  EXPECT_TRUE(Info.contains(QRegularExpression(
+      QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
+      << Info.toStdString();
+  const QStringList Fonts =
+      Poppler(QStringLiteral("pdffonts"), {File}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(Fonts.size(), 2) << "a heading, a rule, then the fonts";
+  for (const QString& Font : Fonts.mid(2)) {
+    // name, type, encoding, then "emb sub uni": every font embedded.
+    EXPECT_TRUE(Font.contains(
+        QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
+        << Font.toStdString();
+  }
+
+  const QString Text =
+      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
+  for (const char* Expected :
+       {"Отчёт о решении задачи линейного", "Модифицированный двойственный симплекс-метод",
+        "Z = x1 + x2 → min", "(1) x1 + 2·x2 ≥ 4", "Шаг 1: выходит x4, входит x1",
+        "Таблица перед шагом 1:", "Добавлено ограничение x1 ≤ 1", "Ответ",
+        "x1 = 1; x2 = 3; Z = 4"}) {
+    EXPECT_TRUE(Text.contains(QString::fromUtf8(Expected))) << Expected;
+  }
+  // Every value of every tableau, each row's cells in order on one line.
+  for (const TTable& Tableau : TypicalTableaux) {
+    for (const QStringList& Row : Tableau) {
+      const QString Pattern =
+          QStringLiteral("(^|\\n)\\s*") +
+          Row.join(QStringLiteral("\\s+")).replace(QLatin1Char('.'), QStringLiteral("\\.")) +
+          QStringLiteral("\\s*(\\n|$)");
+      EXPECT_TRUE(Text.contains(QRegularExpression(Pattern))) << Row.join(' ').toStdString();
+    }
+  }
+}
+
+// A problem of 24 variables and 26 rows in 15 digits is longer than a page,
+// and its tableau wider: the text goes on over the pages and the tableau in
+// pieces, every word inside its page, and every value is there.
+TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
+  std::mt19937_64 Random(7);
+  const TExactProblem Large = RandomFeasibleProblem(Random, 24, 26, TDataKind::FifteenDigit);
+  TRunLog Log;
+  Log.Start(Large);
+  TExactRun Run = Loaded(Large);
+  Log.Append({TRunEvent::TKind::Step, Run.PlanStep(), {}, {}}, Run);
+  const QString File = Path(QStringLiteral("large.pdf"));
+  QFile Out(File);
+  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+  const std::vector<TReportSection> Sections = ReportSections(Log, QDate(2026, 6, 7));
+  Out.write(ReportPdf(Sections));
+  Out.close();
+
+  const QString Boxes =
+      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File, QStringLiteral("-")});
+  QXmlStreamReader Xml(Boxes);
+  double PageWidth = 0;
+  double PageHeight = 0;
+  int Pages = 0;
+  QStringList Words;
+  while (!Xml.atEnd()) {
+    if (Xml.readNext() != QXmlStreamReader::StartElement) {
+      continue;
+    }
+    const QXmlStreamAttributes Box = Xml.attributes();
+    if (Xml.name() == QLatin1String("page")) {
+      PageWidth = Box.value(QStringLiteral("width")).toDouble();
+      PageHeight = Box.value(QStringLiteral("height")).toDouble();
+      ++Pages;
+    } else if (Xml.name() == QLatin1String("word")) {
+      const double Right = Box.value(QStringLiteral("xMax")).toDouble();
+      const double Bottom = Box.value(QStringLiteral("yMax")).toDouble();
+      const QString Word = Xml.readElementText();
+      EXPECT_LT(Right, PageWidth) << Word.toStdString() << " runs off the page's side";
+      EXPECT_LT(Bottom, PageHeight) << Word.toStdString() << " runs off the page's foot";
+      Words << Word;
+    }
+  }
+  EXPECT_GT(Pages, 3);
+  // The problem's rows, word by word, and the first entry's tableau, cell by cell.
+  for (const TExactRow& Row : Large.Rows) {
+    for (const QString& Word : ConstraintText(Row).split(QLatin1Char(' '))) {
+      EXPECT_TRUE(Words.contains(Word)) << Word.toStdString();
+    }
+  }
+  const TReportSection& Entry = Sections[2];
+  const auto First = std::find_if(Entry.begin(), Entry.end(), [](const TReportBlock& Block) {
+    return Block.Kind == TReportBlock::TKind::Table;
+  });
+  ASSERT_NE(First, Entry.end());
+  const TTextTable& Tableau = First->Table;
+  ASSERT_EQ(Tableau.ColCount(), 24 + 26 + 2);
+  for (int Row = 1; Row < Tableau.RowCount(); ++Row) {
+    for (int Col = 1; Col < Tableau.ColCount(); ++Col) {
+      EXPECT_TRUE(Words.contains(Tableau.At(Row, Col).Text))
+          << Tableau.At(Row, Col).Text.toStdString();
+    }
+  }
+}
+
+TEST_F(LabReportTest, AReportThatCannotBeWrittenSaysWhyAndNamesTheFile) {
+  EXPECT_EQ(Failure(Path(QStringLiteral("отчёт.html"))),
+            QStringLiteral("Отчёт не сохранён: решение ещё не начато — нажмите «Пошаговый режим» "
+                           "или «Пакетный режим»."));
+  SolveTypicalProblem();
+  QDir(Path(QString())).mkdir(QStringLiteral("папка.html"));
+  const struct {
+    QString Name;
+    const char* Message;
+  } Cases[] = {
+      {"отчёт.txt",
+       "Отчёт не сохранён: у файла «отчёт.txt» нет расширения .html или .pdf, а отчёт пишется "
+       "только в этих форматах."},
+      {"нет/отчёт.pdf", "Отчёт не сохранён: нет папки, в которой должен лежать файл «отчёт.pdf»."},
+      {"папка.html", "Отчёт не сохранён: «папка.html» — это папка."},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name.toStdString());
+    EXPECT_EQ(Failure(Path(Case.Name)), QString::fromUtf8(Case.Message));
+  }
+  // The same report in upper case suffixes, and an old file replaced whole.
+  const QString Old = Path(QStringLiteral("ОТЧЁТ.HTML"));
+  QFile Previous(Old);
+  ASSERT_TRUE(Previous.open(QIODevice::WriteOnly));
+  Previous.write(QByteArray(100000, 'x'));
+  Previous.close();
+  RunHandler([&] { SaveReport(Old); });
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(Read(Old).startsWith(QStringLiteral("<!DOCTYPE html>")));
+  EXPECT_FALSE(Read(Old).contains(QStringLiteral("xxx")));
+}
+
+}  // namespace
