@@ -5,6 +5,7 @@
 #include "window/entry_cells.h"
 #include "window/hints.h"
 #include "window/pending_constraints.h"
+#include "window/window_history.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,7 @@ void TMainForm::dopogrClick(QObject*) {
   Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
   TExactRun Extended = ExactRun;
   Extended.AddConstraint(Row);
+  const TRecordedAction Recorded;
   ExactRun = std::move(Extended);
   ExactRun.WriteState(Problem);
   RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, {}}, ExactRun);

@@ -6,6 +6,7 @@
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
+#include "window/window_history.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ bool TakeStep(const TStepRecord& Record) {
 }  // namespace
 
 void TMainForm::TimerTimer(QObject*) {
+  const TRecordedAction Recorded;
   try {
     ShowBasicSolution();
     const TStepRecord Record = ExactRun.PlanStep();

@@ -6,6 +6,7 @@
 #include "window/dialog.h"
 #include "window/entry_cells.h"
 #include "window/hints.h"
+#include "window/window_history.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@ void StartRun(int StepMode, int Interval) {
     Refuse(TRefusal::TooFewRows);
     return;
   }
+  const TRecordedStart Recorded;
   Problem.StepMode = StepMode;
   MainForm->Timer->setInterval(Interval);
   StartSolving();

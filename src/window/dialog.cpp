@@ -6,8 +6,10 @@
 #include "window/app_icon.h"
 #include "window/problem_files.h"
 #include "window/window_design.h"
+#include "window/window_history.h"
 #include "window/zoom.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -105,6 +107,7 @@ TMainForm::TMainForm() {
   SetZoom(MinZoom);
   SetUpGrids();
   ConnectHandlers();
+  FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
 }
 
@@ -250,6 +253,11 @@ void TMainForm::ConnectHandlers() {
   Bind(next, &TMainForm::nextClick);
   Bind(dopogr, &TMainForm::dopogrClick);
   Bind(Add, &TMainForm::AddClick);
+  Bind(Back, &TMainForm::BackClick);
+  connect(ActForward, &QAction::triggered, this,
+          [this] { RunHandler([this] { ForwardClick(ActForward); }); });
+  connect(ActPause, &QAction::triggered, this,
+          [this] { RunHandler([this] { PauseClick(ActPause); }); });
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
 
@@ -311,6 +319,7 @@ void TMainForm::ButRepeatClick(QObject*) {
 }
 
 void ResetProblem() {
+  const TRecordedAction Recorded;
   TMainForm& F = *MainForm;
   Problem.VarCount = 0;
   Problem.ConCount = 0;

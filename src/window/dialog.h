@@ -8,10 +8,12 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QAction;
 class TPictureWindow;
+class TWindowHistory;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
@@ -82,6 +84,10 @@ class TMainForm : public QWidget {
   QAction* ActNext;
   QAction* ActDopogr;
   QAction* ActBack;
+  // Forward again after going back, while nothing new was done; pausing and
+  // resuming a batch run.
+  QAction* ActForward;
+  QAction* ActPause;
   QAction* ActGomory;
   QAction* ActFractions;
   QAction* ActJournal;
@@ -99,6 +105,10 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // Назад, Вперёд and Пауза: the history of the run.
+  void BackClick(QObject* Sender);
+  void ForwardClick(QObject* Sender);
+  void PauseClick(QObject* Sender);
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
@@ -120,6 +130,9 @@ class TMainForm : public QWidget {
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
   void ShowProblemShape();
+
+  // Every state the run showed, and the window's way back and forth among them.
+  TWindowHistory& History() { return *FHistory; }
 
  signals:
   // What the window shows of the problem or the run changed: an accepted
@@ -153,6 +166,7 @@ class TMainForm : public QWidget {
   void FollowInPicture();
 
   std::vector<TDesignedControl> FDesign;
+  std::unique_ptr<TWindowHistory> FHistory;
   // Where the file dialogs open: the folder of the last problem file.
   TPictureWindow* FPicture = nullptr;
   QString FFileFolder;
