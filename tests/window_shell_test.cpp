@@ -219,7 +219,8 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   EXPECT_EQ(Help->parentWidget(), Form) << "it closes with the program";
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
-  for (const char* Part : {"Ввод задачи", "Решение", "Строка состояния", "Крупнее"}) {
+  for (const char* Part :
+       {"Ввод задачи", "Решение", "Назад", "Пауза", "Строка состояния", "Крупнее"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
   Form->ActHelp->trigger();

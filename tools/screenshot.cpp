@@ -4,6 +4,7 @@
 #include "support/typical_picture.h"
 #include "window/dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -64,6 +65,18 @@ int main(int argc, char** argv) {
   Form.SetZoom(200);
   Save(Form, Folder, QStringLiteral("zoom200"));
   Form.SetZoom(100);
+
+  // "С начала" undone by "Назад"; then a batch run held by Пауза.
+  Form.ButRepeat->click();
+  Form.Back->click();
+  Save(Form, Folder, QStringLiteral("reset_undone"));
+  Form.ButRepeat->click();
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
+  Form.Paket->click();
+  // A batch tick leaves the timer running.
+  Form.TimerTimer(Form.Timer);
+  Form.ActPause->trigger();
+  Save(Form, Folder, QStringLiteral("paused"));
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);
