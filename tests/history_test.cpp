@@ -3,6 +3,7 @@
 // (Alt+Right); a reset and "БДР не существует!!!" are undone; a batch run
 // pauses and resumes on its own timer (Pause, F9).
 #include "files/problem_writer.h"
+#include "history/packed_problem.h"
 #include "support/editor_input.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
@@ -22,7 +23,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -30,6 +34,64 @@ namespace {
 
 const QString Solved = QStringLiteral("Решение найдено! Спасибо за внимание!");
 const QString NoSolution = QStringLiteral("БДР не существует!!!");
+
+// The history keeps problem states packed: every field comes back bit for
+// bit, also values beyond the counts, a -0, a NaN, a state full to the last
+// entry, and one bit of difference is a difference.
+TEST(PackedProblemTest, EveryFieldComesBackBitForBit) {
+  std::mt19937_64 Random(7);
+  std::uniform_real_distribution<double> Value(-1e6, 1e6);
+  std::vector<TProblemState> States(4);
+  States[1].VarCount = 2;
+  States[1].ConCount = 2;
+  States[1].Tab[1][3] = -0.0;
+  States[1].Tab[2][0] = std::numeric_limits<double>::quiet_NaN();
+  States[1].Tab[50][100] = 5e-324;
+  States[1].Orig[2][1] = 1.5;
+  States[1].SavedCellText = QStringLiteral("1/3");
+  States[1].GreaterEqual[2] = true;
+  States[1].NF[2] = 4;
+  States[1].NB[50] = 99;
+  for (TProblemState* Full : {&States[2], &States[3]}) {
+    Full->DopAdded = true;
+    Full->VarCount = 50;
+    Full->ConCount = 50;
+    Full->StepMode = 1;
+    for (auto& Row : Full->Tab) {
+      for (double& Entry : Row) {
+        Entry = Value(Random);
+      }
+    }
+    for (auto& Row : Full->Orig) {
+      for (double& Entry : Row) {
+        Entry = Value(Random);
+      }
+    }
+  }
+  States[3].Tab[17][42] = std::nextafter(States[3].Tab[17][42], 0.0);
+  for (std::size_t k = 0; k < States.size(); ++k) {
+    SCOPED_TRACE(k);
+    TProblemState Back;
+    Back.Tab[3][3] = 7;
+    Back.Orig[50][50] = 7;
+    TPackedProblem(States[k]).Unpack(Back);
+    EXPECT_EQ(std::memcmp(Back.Tab, States[k].Tab, sizeof Back.Tab), 0);
+    EXPECT_EQ(std::memcmp(Back.Orig, States[k].Orig, sizeof Back.Orig), 0);
+    EXPECT_EQ(std::memcmp(Back.NF, States[k].NF, sizeof Back.NF), 0);
+    EXPECT_EQ(std::memcmp(Back.NB, States[k].NB, sizeof Back.NB), 0);
+    EXPECT_EQ(std::memcmp(Back.GreaterEqual, States[k].GreaterEqual, sizeof Back.GreaterEqual), 0);
+    EXPECT_EQ(Back.SavedCellText, States[k].SavedCellText);
+    EXPECT_EQ(Back.DopAdded, States[k].DopAdded);
+    EXPECT_EQ(Back.StepMode, States[k].StepMode);
+    EXPECT_EQ(TPackedProblem(Back), TPackedProblem(States[k]));
+    for (std::size_t j = 0; j < States.size(); ++j) {
+      EXPECT_EQ(TPackedProblem(States[j]) == TPackedProblem(States[k]), j == k) << j;
+    }
+  }
+  TProblemState Zero = States[0];
+  Zero.Tab[4][4] = -0.0;
+  EXPECT_NE(TPackedProblem(Zero), TPackedProblem(States[0])) << "-0 is not 0";
+}
 
 class HistoryTest : public FormTest {
  protected:
@@ -375,6 +437,25 @@ TEST_F(HistoryTest, ABatchRunPausesAndResumesOnItsTimer) {
   EXPECT_EQ(Form->Z->text(), QStringLiteral("2.8"));
   EXPECT_EQ(RunLog.Events().size(), 3u);
   EXPECT_FALSE(Form->ActPause->isEnabled()) << "nothing left to pause";
+}
+
+// A reset ends the hold, also one that no button press made (opening a
+// file resets); going back brings the held run back.
+TEST_F(HistoryTest, AResetEndsTheHoldAndGoingBackHoldsTheRunAgain) {
+  EnterTypicalProblem();
+  Click(Form->Paket);
+  FireTick();
+  Key(Qt::Key_F9);
+  ASSERT_TRUE(Form->History().Paused());
+  const TWindowState Held = WindowState(*Form);
+  RunHandler([] { ResetProblem(); });
+  EXPECT_FALSE(Form->History().Paused());
+  EXPECT_FALSE(Form->ActPause->isEnabled());
+  EXPECT_FALSE(Form->ActPause->isChecked());
+  EXPECT_TRUE(Form->Hint->text().isEmpty()) << "the status line no longer says the run is held";
+  Click(Form->Back);
+  ExpectShown(Held, "the held run");
+  EXPECT_TRUE(Form->History().Paused());
 }
 
 // Going back and forward in a batch run holds it; each state comes back as

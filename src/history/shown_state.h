@@ -1,8 +1,8 @@
 #pragma once
 
+#include "history/packed_problem.h"
 #include "method/problem_notes.h"
 #include "platform/grid_model.h"
-#include "state/problem_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ struct TShownState {
   // state, and is no reason to keep the state again.
   QString Hint;
 
-  TProblemState Problem;
+  TPackedProblem Problem;
   TProblemNotes Notes;
   // The exact run was the one of log Log after its first Position events;
   // none while a problem was being entered.
@@ -36,6 +36,3 @@ struct TShownState {
 
 // The same window and program state, grids by their revisions; the status line aside.
 bool SameSeen(const TShownState& A, const TShownState& B);
-
-// Every field the same, the doubles bit for bit.
-bool SameProblemState(const TProblemState& A, const TProblemState& B);

@@ -51,7 +51,7 @@ TShownState TWindowHistory::Seen() const {
   State.Switches.push_back(BatchRunning());
   State.Numbers = {F.Timer->interval()};
   State.Hint = FPaused ? FHintUnderPause : F.Hint->text();
-  State.Problem = Problem;
+  State.Problem = TPackedProblem(Problem);
   State.Notes = Notes;
   State.RunLoaded = ExactRun.VarCount() > 0;
   State.Log = FStates.LiveLog();
@@ -86,7 +86,7 @@ void TWindowHistory::Show(const TShownState& State) {
   Switch += 2;
   FPaused = State.Switches[Switch];
   F.Timer->setInterval(State.Numbers[0]);
-  Problem = State.Problem;
+  State.Problem.Unpack(Problem);
   Notes = State.Notes;
   FStates.BringLog(State.Log, RunLog);
   RunLog.MoveTo(State.Position);
@@ -141,7 +141,11 @@ void TWindowHistory::BeginAction() {
 void TWindowHistory::EndAction(bool Record) {
   --FActions;
   if (Record) {
-    // Whatever the action did, a batch run is no longer held.
+    // Whatever the action did, a batch run is no longer held, and the status
+    // line stops saying so.
+    if (FPaused && F.Hint->text() == PausedHint(FHintUnderPause)) {
+      F.Hint->clear();
+    }
     FPaused = false;
     RecordIfChanged();
   }
