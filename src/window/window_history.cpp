@@ -175,21 +175,20 @@ void TWindowHistory::Halt() {
 }
 
 void TWindowHistory::Back() {
-  if (!FStates.CanGoBack()) {
-    return;
-  }
-  Halt();
-  KeepSeen(true);
-  Show(FStates.Back());
+  Go(false);
 }
 
 void TWindowHistory::Forward() {
-  if (!FStates.CanGoForward()) {
+  Go(true);
+}
+
+void TWindowHistory::Go(bool Forward) {
+  if (Forward ? !FStates.CanGoForward() : !FStates.CanGoBack()) {
     return;
   }
   Halt();
   KeepSeen(true);
-  Show(FStates.Forward());
+  Show(Forward ? FStates.Forward() : FStates.Back());
 }
 
 void TWindowHistory::PauseOrResume() {

@@ -58,6 +58,7 @@ class TWindowHistory {
   void KeepSeen(bool Always);
   void RecordIfChanged();
   void Halt();
+  void Go(bool Forward);
   void Show(const TShownState& State);
   void ShowPaused(const QString& Hint);
 
