@@ -5,10 +5,18 @@
 
 namespace {
 
+std::uint64_t Bits(double Value) {
+  std::uint64_t Result = 0;
+  std::memcpy(&Result, &Value, sizeof Result);
+  return Result;
+}
+
 bool PositiveZero(double Value) {
-  std::uint64_t Bits = 0;
-  std::memcpy(&Bits, &Value, sizeof Bits);
-  return Bits == 0;
+  return Bits(Value) == 0;
+}
+
+bool SameBits(double A, double B) {
+  return Bits(A) == Bits(B);
 }
 
 }  // namespace
@@ -67,7 +75,7 @@ bool TPackedProblem::operator==(const TPackedProblem& Other) const {
   return FDopAdded == Other.FDopAdded && FVarCount == Other.FVarCount &&
          FConCount == Other.FConCount && FSavedCellText == Other.FSavedCellText &&
          FStepMode == Other.FStepMode && FLengths == Other.FLengths &&
-         FValues.size() == Other.FValues.size() &&
-         std::memcmp(FValues.data(), Other.FValues.data(), FValues.size() * sizeof(double)) == 0 &&
+         std::equal(FValues.begin(), FValues.end(), Other.FValues.begin(), Other.FValues.end(),
+                    SameBits) &&
          FNF == Other.FNF && FNB == Other.FNB && FGreaterEqual == Other.FGreaterEqual;
 }

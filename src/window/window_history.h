@@ -16,8 +16,8 @@ class TStringGrid;
 //
 // A state keeps every grid's texts, counts and marks, the labels, the
 // buttons, the group of the added constraint, the sign, the problem state and
-// the notes; the exact run is not kept but replayed from its log, which is
-// cheap next to a megabyte per run at 50 x 50.
+// the notes. The exact run (about a megabyte at 50 x 50) is not kept but
+// replayed from its log, in milliseconds.
 class TWindowHistory {
  public:
   explicit TWindowHistory(TMainForm& Form);
@@ -46,10 +46,10 @@ class TWindowHistory {
   void Back();
   void Forward();
   void PauseOrResume();
-  // Назад, Вперёд and Пауза are enabled exactly when they apply.
-  void UpdateCommands();
 
  private:
+  // Назад, Вперёд and Пауза are enabled exactly when they apply.
+  void UpdateCommands();
   std::vector<TStringGrid*> Grids() const;
   std::vector<QPushButton*> Buttons() const;
   // A batch run is going on, ticking or paused.
@@ -65,7 +65,7 @@ class TWindowHistory {
   TMainForm& F;
   TRunHistory FStates;
   bool FPaused = false;
-  // The actions under way, outermost first.
+  // How many actions are under way, one inside another.
   int FActions = 0;
   // What the status line said when the run paused; it comes back on resuming.
   QString FHintUnderPause;
