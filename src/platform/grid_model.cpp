@@ -1,16 +1,21 @@
 #include "platform/grid_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-void AppendVarint(QByteArray& Bytes, qsizetype Value) {
+// Seven bits a byte, the high bit set on every byte but the last.
+constexpr qsizetype MaxVarintBytes = 10;
+
+char* WriteVarint(char* Byte, qsizetype Value) {
   auto Rest = static_cast<quint64>(Value);
   while (Rest >= 0x80) {
-    Bytes.append(static_cast<char>(0x80 | (Rest & 0x7f)));
+    *Byte++ = static_cast<char>(0x80 | (Rest & 0x7f));
     Rest >>= 7;
   }
-  Bytes.append(static_cast<char>(Rest));
+  *Byte++ = static_cast<char>(Rest);
+  return Byte;
 }
 
 qsizetype ReadVarint(const char*& Byte) {
@@ -208,24 +213,47 @@ TGridContents TGridModel::Contents() const {
   Contents.FColCount = FColCount;
   Contents.FRowCount = FRowCount;
   qsizetype Length = 0;
+  qsizetype Counts = 0;
   for (const std::vector<QString>& Row : FCells) {
+    Counts += 1 + static_cast<qsizetype>(Row.size());
     for (const QString& Text : Row)
       Length += Text.size();
   }
-  QString All;
-  All.reserve(Length);
+  // Written through pointers into buffers of their final size: a tableau of
+  // 5,000 cells is taken after every tick.
+  Contents.FShape.resize(Counts * MaxVarintBytes);
+  char* Shape = Contents.FShape.data();
   for (const std::vector<QString>& Row : FCells) {
-    AppendVarint(Contents.FShape, static_cast<qsizetype>(Row.size()));
-    for (const QString& Text : Row) {
-      AppendVarint(Contents.FShape, Text.size());
-      All.append(Text);
+    Shape = WriteVarint(Shape, static_cast<qsizetype>(Row.size()));
+    for (const QString& Text : Row)
+      Shape = WriteVarint(Shape, Text.size());
+  }
+  Contents.FShape.resize(Shape - Contents.FShape.constData());
+  Contents.FTexts.resize(Length);
+  auto WriteLatin1 = [this, Latin = Contents.FTexts.data()]() mutable {
+    for (const std::vector<QString>& Row : FCells) {
+      for (const QString& Text : Row) {
+        for (const QChar Char : Text) {
+          if (Char.unicode() > 0xff)
+            return false;
+          *Latin++ = static_cast<char>(Char.unicode());
+        }
+      }
+    }
+    return true;
+  };
+  Contents.FWide = !WriteLatin1();
+  if (Contents.FWide) {
+    Contents.FTexts.resize(Length * 2);
+    char* Wide = Contents.FTexts.data();
+    for (const std::vector<QString>& Row : FCells) {
+      for (const QString& Text : Row) {
+        const auto Bytes = static_cast<std::size_t>(Text.size()) * 2;
+        std::memcpy(Wide, Text.utf16(), Bytes);
+        Wide += Bytes;
+      }
     }
   }
-  Contents.FWide =
-      std::any_of(All.cbegin(), All.cend(), [](QChar Char) { return Char.unicode() > 0xff; });
-  Contents.FTexts = Contents.FWide
-                        ? QByteArray(reinterpret_cast<const char*>(All.utf16()), All.size() * 2)
-                        : All.toLatin1();
   Contents.FMarks.reserve(static_cast<std::size_t>(FMarks.size()));
   for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
     Contents.FMarks.emplace_back(It.key(), It.value());
