@@ -220,7 +220,8 @@ void TMainForm::CreateControls() {
                                     "решение"));
   dopogr->setEnabled(false);
   Back = NewButton(Manage, QStringLiteral("Назад"), {576, 24, 89, 33},
-                   QStringLiteral("Вернуться к предыдущей итерации"));
+                   QStringLiteral("Вернуться к предыдущему состоянию решения (Alt+←); "
+                                  "отменяет и «С начала»"));
   Back->setEnabled(false);
   Gomory = NewButton(Manage, QStringLiteral("Сечение Гомори"), {672, 24, 105, 33},
                      QStringLiteral("Добавить отсечение Гомори, чтобы искать целочисленное "
