@@ -1,9 +1,11 @@
 // Program start to the window shown, and the resident memory with the largest
-// problem solved. Each measurement runs this program again as a child of its
-// own, so that nothing already loaded here is counted; the child prints its
-// resident memory when it is done.
+// problem solved and its whole history kept (gone through back to the start
+// and forward again). Each measurement runs this program again as a child of
+// its own, so that nothing already loaded here is counted; the child prints
+// its resident memory and the states its history keeps when it is done.
 #include "support/problem_entry.h"
 #include "window/dialog.h"
+#include "window/window_history.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -30,12 +32,17 @@ namespace {
 const char* const ChildMode = "DUALSIMPLEX_BENCH_CHILD";
 std::string SelfPath;
 
+struct TChildReport {
+  double Megabytes = -1.0;
+  int States = 0;
+};
+
 // Runs this program again in a child mode; returns the resident megabytes it
-// reports, or a negative value when it reports nothing.
-double RunChild(const char* Mode) {
+// reports (negative when it reports nothing) and the states of its history.
+TChildReport RunChild(const char* Mode) {
   int Pipe[2];
   if (pipe(Pipe) != 0) {
-    return -1.0;
+    return {};
   }
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
@@ -55,25 +62,30 @@ double RunChild(const char* Mode) {
   }
   close(Pipe[0]);
   if (Spawned != 0) {
-    return -1.0;
+    return {};
   }
   waitpid(Child, nullptr, 0);
-  return Line.empty() ? -1.0 : std::atof(Line.c_str());
+  TChildReport Report;
+  if (std::sscanf(Line.c_str(), "%lf %d", &Report.Megabytes, &Report.States) < 1) {
+    return {};
+  }
+  return Report;
 }
 
 void Measure(benchmark::State& State, const char* Mode) {
-  double Megabytes = -1.0;
+  TChildReport Report;
   for (auto _ : State) {
     const auto Begin = std::chrono::steady_clock::now();
-    Megabytes = RunChild(Mode);
+    Report = RunChild(Mode);
     const auto End = std::chrono::steady_clock::now();
-    if (Megabytes < 0.0) {
+    if (Report.Megabytes < 0.0) {
       State.SkipWithError("the child reported nothing");
       return;
     }
     State.SetIterationTime(std::chrono::duration<double>(End - Begin).count());
   }
-  State.counters["rss_MB"] = Megabytes;
+  State.counters["rss_MB"] = Report.Megabytes;
+  State.counters["states"] = Report.States;
 }
 
 void BM_StartToWindowShown(benchmark::State& State) {
@@ -81,10 +93,10 @@ void BM_StartToWindowShown(benchmark::State& State) {
 }
 BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_ResidentMemorySolved50x50(benchmark::State& State) {
+void BM_ResidentMemoryRunAndHistory50x50(benchmark::State& State) {
   Measure(State, "memory");
 }
-BENCHMARK(BM_ResidentMemorySolved50x50)
+BENCHMARK(BM_ResidentMemoryRunAndHistory50x50)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -103,7 +115,8 @@ double ResidentMegabytes() {
 }
 
 // The child: the program's own start to its window shown, or that and then the
-// largest problem entered and solved tick by tick.
+// largest problem entered and solved tick by tick, and its history gone
+// through back to the start and forward again.
 int RunChildMode(const char* Mode, int argc, char** argv) {
   QApplication App(argc, argv);
   TMainForm Form;
@@ -120,8 +133,17 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
       Form.TimerTimer(nullptr);
       QApplication::processEvents();
     }
+    TWindowHistory& History = Form.History();
+    while (History.States().CanGoBack()) {
+      History.Back();
+      QApplication::processEvents();
+    }
+    while (History.States().CanGoForward()) {
+      History.Forward();
+      QApplication::processEvents();
+    }
   }
-  std::printf("%.1f\n", ResidentMegabytes());
+  std::printf("%.1f %d\n", ResidentMegabytes(), Form.History().States().Count());
   return 0;
 }
 

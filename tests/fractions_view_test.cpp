@@ -7,6 +7,7 @@
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
+#include "support/window_state.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -15,8 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-#include <cstring>
 
 namespace {
 
@@ -215,71 +214,24 @@ TEST_F(FractionsViewTest, ALongFractionIsCutWithTheWholeValueInTheTooltip) {
   EXPECT_EQ(Form->TableBR->Cell(0, 0), QStringLiteral("333333333.666667"));
 }
 
-// Everything a change of view could touch besides texts.
+// Everything a change of view could touch: the whole window and the state
+// behind it, and where each added constraint of the log came from.
 struct TStateCopy {
-  TProblemState State;
-  TExactProblem RunProblem;
-  std::vector<TRational> Values;
-  std::vector<int> Basis;
-  int Steps;
-  int Events;
-  int Position;
+  TWindowState Window;
   std::vector<QString> Origins;
-  QStringList Window;
-  std::vector<bool> Enabled;
-  QString Hint;
 };
 
 TStateCopy Copy(const TMainForm& Form) {
-  TStateCopy C{Problem, ExactRun.Problem(), {}, {}, ExactRun.Steps(), 0, 0, {}, {}, {}, {}};
-  const TExactTableau& T = ExactRun.Tableau();
-  for (int i = 0; i <= T.ConCount(); ++i) {
-    for (int j = 0; j <= T.VarCount() + T.ConCount(); ++j) {
-      C.Values.push_back(T.Value(i, j));
-    }
-    C.Basis.push_back(i == 0 ? T.VarCount() : T.NB(i));
-  }
-  for (int k = 1; k <= T.VarCount(); ++k) {
-    C.Basis.push_back(T.NF(k));
-  }
-  C.Events = static_cast<int>(RunLog.Events().size());
-  C.Position = RunLog.Position();
+  TStateCopy C{WindowState(Form), {}};
   for (const TRunEvent& Event : RunLog.Events()) {
     C.Origins.push_back(Event.Origin);
   }
-  C.Window = WindowState(Form);
-  for (const QPushButton* Button : {Form.Gomory, Form.Back, Form.next, Form.dopogr}) {
-    C.Enabled.push_back(Button->isEnabled());
-  }
-  C.Hint = Form.Hint->text();
   return C;
 }
 
 void ExpectSameCopy(const TStateCopy& After, const TStateCopy& Before) {
-  const TProblemState& A = After.State;
-  const TProblemState& B = Before.State;
-  EXPECT_EQ(A.DopAdded, B.DopAdded);
-  EXPECT_EQ(A.VarCount, B.VarCount);
-  EXPECT_EQ(A.ConCount, B.ConCount);
-  EXPECT_EQ(A.SavedCellText, B.SavedCellText);
-  EXPECT_EQ(A.StepMode, B.StepMode);
-  EXPECT_EQ(std::memcmp(A.Tab, B.Tab, sizeof A.Tab), 0);
-  EXPECT_EQ(std::memcmp(A.NF, B.NF, sizeof A.NF), 0);
-  EXPECT_EQ(std::memcmp(A.NB, B.NB, sizeof A.NB), 0);
-  EXPECT_EQ(std::memcmp(A.Orig, B.Orig, sizeof A.Orig), 0);
-  EXPECT_EQ(std::memcmp(A.GreaterEqual, B.GreaterEqual, sizeof A.GreaterEqual), 0);
-  EXPECT_EQ(After.RunProblem.Costs, Before.RunProblem.Costs);
-  EXPECT_EQ(After.RunProblem.Rows.size(), Before.RunProblem.Rows.size());
-  EXPECT_EQ(After.RunProblem.Added.size(), Before.RunProblem.Added.size());
-  EXPECT_EQ(After.Values, Before.Values);
-  EXPECT_EQ(After.Basis, Before.Basis);
-  EXPECT_EQ(After.Steps, Before.Steps);
-  EXPECT_EQ(After.Events, Before.Events);
-  EXPECT_EQ(After.Position, Before.Position);
+  EXPECT_TRUE(SameWindowState(After.Window, Before.Window));
   EXPECT_EQ(After.Origins, Before.Origins);
-  ExpectSameState(After.Window, Before.Window);
-  EXPECT_EQ(After.Enabled, Before.Enabled);
-  EXPECT_EQ(After.Hint, Before.Hint);
 }
 
 // At each moment of a run with a cut, switching there and back leaves every
@@ -345,6 +297,29 @@ TEST_F(FractionsViewTest, CtrlDSwitchesTheView) {
   QTest::keyClick(Form, Qt::Key_D, Qt::ControlModifier);
   EXPECT_FALSE(FractionsView());
   EXPECT_EQ(Form->Z->text(), QStringLiteral("2.8"));
+}
+
+}  // namespace
+
+namespace {
+
+// A state of the history was shown in decimals; gone back to in the
+// fractions view, its numbers are written in fractions, and back again.
+TEST_F(FractionsViewTest, GoingBackShowsTheNumbersInTheCurrentView) {
+  EnterTypicalProblem();
+  Click(Form->Step);
+  FireTick();
+  Click(Form->next);
+  FireTick();
+  Switch();
+  Click(Form->Back);
+  EXPECT_EQ(Form->TableB->Cell(0, 1), QStringLiteral("2")) << "after the first pivot";
+  EXPECT_EQ(Form->TableGB->Cell(3, 1), QStringLiteral("-1/3"));
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("0"));
+  Switch();
+  Click(Form->Back);
+  Form->ActForward->trigger();
+  EXPECT_EQ(Form->TableGB->Cell(3, 1), QStringLiteral("-0.333333333333333"));
 }
 
 }  // namespace

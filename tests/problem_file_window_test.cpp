@@ -13,6 +13,7 @@
 #include "support/modal_answer.h"
 #include "support/problem_entry.h"
 #include "support/random_problems.h"
+#include "support/window_state.h"
 #include "window/entered_problem.h"
 #include "window/problem_files.h"
 
@@ -77,6 +78,20 @@ class ProblemFileWindowTest : public FormTest {
   QTemporaryDir FFolder;
 };
 
+// The window as its problem leaves it, opened or typed: where the history
+// stands (Назад) and the text the last cell editor saved are no part of it.
+TWindowState ProblemShown(const TWindowState& Window) {
+  TWindowState Shown = Window;
+  Shown.Enabled.erase("Back");
+  Shown.Problem.SavedCellText.clear();
+  return Shown;
+}
+
+testing::AssertionResult SameProblemShown(const TWindowState& Actual,
+                                          const TWindowState& Expected) {
+  return SameWindowState(ProblemShown(Actual), ProblemShown(Expected));
+}
+
 TEST_F(ProblemFileWindowTest, AnOpenedFileIsEnteredAsTypingEntersIt) {
   std::mt19937_64 Random(11);
   TExactProblem Fixed;
@@ -90,14 +105,14 @@ TEST_F(ProblemFileWindowTest, AnOpenedFileIsEnteredAsTypingEntersIt) {
     SCOPED_TRACE(testing::Message() << Entered.VarCount() << " x " << Entered.ConCount());
     const QString File = Written("task.lp", ProblemFileText(Entered, {}, TFileFormat::Lp));
     EXPECT_EQ(Outcome([&] { OpenProblemFile(File); }), QString());
-    const QStringList Opened = WindowState(*Form);
+    const TWindowState Opened = WindowState(*Form);
     EXPECT_EQ(Problem.VarCount, Entered.VarCount());
     EXPECT_EQ(Problem.ConCount, Entered.ConCount());
     ExpectSameProblem(EnteredProblem(*Form), Entered);
 
     Click(Form->ButRepeat);
     TypeProblem(Entered);
-    ExpectSameState(WindowState(*Form), Opened);
+    EXPECT_TRUE(SameProblemShown(WindowState(*Form), Opened));
   }
 }
 
@@ -151,9 +166,9 @@ TEST_F(ProblemFileWindowTest, ARefusedFileChangesNothing) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Rule);
     const QString File = Written(Case.Name, Case.Text);
-    const QStringList Before = WindowState(*Form);
+    const TWindowState Before = WindowState(*Form);
     EXPECT_EQ(Outcome([&] { OpenProblemFile(File); }), QString::fromUtf8(Case.Message));
-    ExpectSameState(WindowState(*Form), Before);
+    EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
   }
 }
 
@@ -175,9 +190,9 @@ TEST_F(ProblemFileWindowTest, FilesThatCannotBeReadAreNamedAndChangeNothing) {
   OpenProblemFile(Path("a.lp"));
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name.toStdString());
-    const QStringList Before = WindowState(*Form);
+    const TWindowState Before = WindowState(*Form);
     EXPECT_EQ(Outcome([&] { OpenProblemFile(Path(Case.Name)); }), QString::fromUtf8(Case.Message));
-    ExpectSameState(WindowState(*Form), Before);
+    EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
   }
   if (geteuid() != 0) {
     QFile::setPermissions(Path("a.lp"), QFileDevice::WriteOwner);
@@ -200,16 +215,16 @@ TEST_F(ProblemFileWindowTest, SavedAndOpenedGiveTheSameProblemAndTheSameGrids) {
     SCOPED_TRACE(testing::Message() << "case " << Case);
     const QString First = Written("first" + Suffix, ProblemFileText(Original, {}, Format));
     ASSERT_EQ(Outcome([&] { OpenProblemFile(First); }), QString());
-    const QStringList Opened = WindowState(*Form);
+    const TWindowState Opened = WindowState(*Form);
     ExpectSameProblem(ProblemToSave(), Original);
 
     const QString Second = Path("second" + Suffix);
     ASSERT_EQ(Outcome([&] { SaveProblemFile(Second); }), QString());
-    ExpectSameState(WindowState(*Form), Opened);
+    EXPECT_TRUE(SameProblemShown(WindowState(*Form), Opened));
     ExpectSameProblem(ReadProblemFile(FileBytes(Second), Format, Second).Problem, Original);
     Click(Form->ButRepeat);
     ASSERT_EQ(Outcome([&] { OpenProblemFile(Second); }), QString());
-    ExpectSameState(WindowState(*Form), Opened);
+    EXPECT_TRUE(SameProblemShown(WindowState(*Form), Opened));
   }
 }
 
@@ -311,7 +326,7 @@ TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere)
   OpenProblemFile(Written("task.lp", Plain));
   const QString Old = Written("old.lp", "an old file\n");
   QDir(FFolder.path()).mkdir(QStringLiteral("folder.lp"));
-  const QStringList Before = WindowState(*Form);
+  const TWindowState Before = WindowState(*Form);
   const struct {
     const char* What;
     QString Target;
@@ -324,7 +339,7 @@ TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere)
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.What);
     EXPECT_EQ(Outcome([&] { SaveProblemFile(Case.Target); }), QString::fromUtf8(Case.Message));
-    ExpectSameState(WindowState(*Form), Before);
+    EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
   }
 
   // A full disk, as a file size limit makes it: the old file stays whole.
@@ -342,7 +357,7 @@ TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere)
             QStringLiteral("Задача не сохранена: файл «old.lp» не записан — не хватает "
                            "места на диске; прежний файл остался как был."));
   EXPECT_EQ(FileBytes(Old), QByteArray("an old file\n"));
-  ExpectSameState(WindowState(*Form), Before);
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
   EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), QStringList({"old.lp", "task.lp"}))
       << "no temporary file is left";
 
@@ -373,11 +388,11 @@ TEST_F(ProblemFileWindowTest, ADroppedProblemFileOpens) {
     QApplication::processEvents();
     return true;
   };
-  const QStringList Empty = WindowState(*Form);
+  const TWindowState Empty = WindowState(*Form);
   EXPECT_FALSE(Drag({QUrl::fromLocalFile(Other)})) << "not a problem file";
   EXPECT_FALSE(Drag({QUrl::fromLocalFile(File), QUrl::fromLocalFile(File)})) << "two files";
   EXPECT_FALSE(Drag({QUrl(QStringLiteral("https://example.org/task.lp"))})) << "not local";
-  ExpectSameState(WindowState(*Form), Empty);
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Empty));
 
   ASSERT_TRUE(Drag({QUrl::fromLocalFile(File)}));
   EXPECT_EQ(Problem.VarCount, 2);
@@ -385,28 +400,27 @@ TEST_F(ProblemFileWindowTest, ADroppedProblemFileOpens) {
   EXPECT_EQ(RowTexts(Form->TableGB, 0, 0, 2), QStringList({"-1", "-2", "1"}));
 
   WriteFile(File, "Minimize\n");
-  const QStringList Opened = WindowState(*Form);
+  const TWindowState Opened = WindowState(*Form);
   ASSERT_TRUE(Drag({QUrl::fromLocalFile(File)}));
   const std::vector<RecordedBox> Boxes = TakeBoxes();
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Файл «dropped.lp», строка ")));
-  ExpectSameState(WindowState(*Form), Opened);
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Opened));
 }
 
 TEST_F(ProblemFileWindowTest, TheFileNamedOnTheCommandLineOpens) {
   std::mt19937_64 Random(3);
   const QString File = Written(
-      "task.mps",
-      ProblemFileText(RandomFeasibleProblem(Random, 3, 4), {}, TFileFormat::Mps));
-  const QStringList Empty = WindowState(*Form);
+      "task.mps", ProblemFileText(RandomFeasibleProblem(Random, 3, 4), {}, TFileFormat::Mps));
+  const TWindowState Empty = WindowState(*Form);
   OpenCommandLineFiles({});
-  ExpectSameState(WindowState(*Form), Empty);
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Empty));
   OpenCommandLineFiles({File, File});
   const std::vector<RecordedBox> Boxes = TakeBoxes();
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].Text,
             QStringLiteral("Программа открывает один файл задачи, а в командной строке их 2."));
-  ExpectSameState(WindowState(*Form), Empty);
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Empty));
   OpenCommandLineFiles({File});
   EXPECT_EQ(Problem.VarCount, 3);
   EXPECT_EQ(Problem.ConCount, 4);
@@ -422,7 +436,7 @@ TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
   EnterRow({"1", "2"}, "4", true);
   EnterRow({"3", "1"}, "6", true);
   EnterCosts({"1", "1"});
-  const QStringList Typed = WindowState(*Form);
+  const TWindowState Typed = WindowState(*Form);
 
   ASSERT_TRUE(AnswerFileDialog([this] { Form->ActSave->trigger(); },
                                [this](QFileDialog& Dialog) {
@@ -433,15 +447,15 @@ TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
   EXPECT_EQ(Form->Hint->text(), QStringLiteral("Задача сохранена в файл «typed.mps»."));
 
   Click(Form->ButRepeat);
-  const QStringList Empty = WindowState(*Form);
+  const TWindowState Empty = WindowState(*Form);
   ASSERT_TRUE(AnswerFileDialog([this] { Form->ActOpen->trigger(); },
                                [](QFileDialog& Dialog) { Dialog.reject(); }));
-  ExpectSameState(WindowState(*Form), Empty);
+  EXPECT_TRUE(SameProblemShown(WindowState(*Form), Empty));
 
   ASSERT_TRUE(AnswerFileDialog(
       [this] { Form->ActOpen->trigger(); },
       [this](QFileDialog& Dialog) { EnterFileName(Dialog, Path(QStringLiteral("typed.mps"))); }));
-  ExpectSameState(WindowState(*Form), Typed);
+  EXPECT_TRUE(SameProblemShown(WindowState(*Form), Typed));
 }
 
 }  // namespace

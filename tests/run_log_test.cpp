@@ -1,6 +1,7 @@
 // The log of a run: every step and added constraint in order, and the run
 // after any prefix of them replayed exactly.
 #include "history/run_log.h"
+#include "support/exact_checks.h"
 #include "support/exact_problems.h"
 #include "support/form_fixture.h"
 #include "support/random_problems.h"
@@ -14,35 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Every value the run shows, its bases and its step count are the same.
-testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected) {
-  const TExactTableau& A = Actual.Tableau();
-  const TExactTableau& E = Expected.Tableau();
-  if (A.VarCount() != E.VarCount() || A.ConCount() != E.ConCount() || A.Full() != E.Full() ||
-      Actual.Steps() != Expected.Steps()) {
-    return testing::AssertionFailure() << "another shape or step count";
-  }
-  for (int i = 0; i <= A.ConCount(); ++i) {
-    for (int j = 0; j <= A.VarCount() + A.ConCount(); ++j) {
-      if (A.Value(i, j) != E.Value(i, j)) {
-        return testing::AssertionFailure() << "Tab[" << i << "][" << j << "] " << A.Value(i, j)
-                                           << " instead of " << E.Value(i, j);
-      }
-    }
-  }
-  for (int i = 1; i <= A.ConCount(); ++i) {
-    if (A.NB(i) != E.NB(i)) {
-      return testing::AssertionFailure() << "NB[" << i << "]";
-    }
-  }
-  for (int k = 1; k <= A.VarCount(); ++k) {
-    if (A.NF(k) != E.NF(k)) {
-      return testing::AssertionFailure() << "NF[" << k << "]";
-    }
-  }
-  return testing::AssertionSuccess();
-}
 
 // Runs of a few dozen events with constraints added after their optima
 // replay to the very run after each event, also across the kept runs.

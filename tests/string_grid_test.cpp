@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -321,6 +323,127 @@ TEST(StringGridBatch, WritesThatChangeNothingVisibleSendNoUpdate) {
   Grid.FlushUpdates();
   QApplication::processEvents();
   EXPECT_EQ(Changed.count(), 0);
+}
+
+// ----------------------------------------------------------------- contents
+
+// Every text within a margin beyond the counts, and every mark there.
+struct GridPicture {
+  int Cols, Rows;
+  std::map<std::pair<int, int>, QString> Texts;
+  std::map<std::pair<int, int>, int> Marks;
+  bool operator==(const GridPicture& Other) const {
+    return Cols == Other.Cols && Rows == Other.Rows && Texts == Other.Texts && Marks == Other.Marks;
+  }
+};
+
+GridPicture Picture(const TStringGrid& Grid) {
+  GridPicture P{Grid.ColCount(), Grid.RowCount(), {}, {}};
+  for (int Row = 0; Row < 12; ++Row) {
+    for (int Col = 0; Col < 12; ++Col) {
+      if (!Grid.Cell(Col, Row).isEmpty())
+        P.Texts[{Col, Row}] = Grid.Cell(Col, Row);
+      if (Grid.Marks(Col, Row))
+        P.Marks[{Col, Row}] = static_cast<int>(Grid.Marks(Col, Row));
+    }
+  }
+  return P;
+}
+
+// Texts inside and outside the counts, one character to a byte or not, and
+// marks come back exactly, whatever happened to the grid in between.
+TEST(StringGridContents, PutBackEveryTextCountAndMarkAsTheyWere) {
+  const struct {
+    const char* Name;
+    QString Text;
+  } Cases[] = {
+      {"Latin-1", QStringLiteral("-0.333333333333333")},
+      {"Arabic separator", QString::fromUtf8("1٫5")},
+      {"outside the plane", QString::fromUtf8("x \xF0\x9F\x98\x80 y")},
+      {"a lone surrogate", QString(QChar(0xD800)) + QStringLiteral("z")},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TStringGrid Grid(nullptr, 5, 4);
+    Grid.SetCell(0, 0, Case.Text);
+    Grid.SetCell(4, 3, QStringLiteral("edge"));
+    Grid.SetCell(9, 7, QStringLiteral("far"));
+    Grid.SetCell(2, 1, QStringLiteral("emptied"));
+    Grid.SetCell(2, 1, QString());
+    Grid.SetMark(1, 2, TCellMark::PivotRow);
+    Grid.SetMark(1, 2, TCellMark::PivotCell);
+    Grid.SetMark(8, 8, TCellMark::NextPivotRow);
+    const GridPicture Before = Picture(Grid);
+    const TGridContents Saved = Grid.Contents();
+
+    Grid.SetCell(0, 0, QStringLiteral("other"));
+    Grid.SetCell(3, 3, QStringLiteral("new"));
+    Grid.ClearRow(7);
+    Grid.ClearMarks();
+    Grid.SetMark(0, 0, TCellMark::EnteringColumn);
+    Grid.SetRowCount(9);
+    Grid.SetColCount(2);
+    ASSERT_NE(Grid.Contents(), Saved);
+
+    Grid.SetContents(Saved);
+    EXPECT_EQ(Picture(Grid), Before);
+    EXPECT_EQ(Grid.Contents(), Saved);
+    EXPECT_EQ(Grid.model()->rowCount(), 4);
+    EXPECT_EQ(Grid.model()->columnCount(), 5);
+    Grid.SetColCount(10);
+    Grid.SetRowCount(8);
+    EXPECT_EQ(DisplayText(Grid, 9, 7), QStringLiteral("far")) << "kept outside the counts";
+  }
+}
+
+TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {
+  TStringGrid Grid(nullptr, 100, 50);
+  for (int Row = 0; Row < 50; ++Row) {
+    for (int Col = 0; Col < 100; ++Col) {
+      Grid.SetCell(Col, Row, QString::number(Row * 100 + Col));
+    }
+  }
+  const TGridContents Saved = Grid.Contents();
+  Grid.SetRowCount(1);
+  Grid.ClearRow(0);
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetContents(Saved);
+  EXPECT_EQ(Changed.count(), 0);
+  QApplication::processEvents();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{0, 0, 99, 49}}));
+  EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
+}
+
+// A caller tells whether a grid changed since it looked by its revision.
+TEST(StringGridContents, TheRevisionGrowsWithEveryChangeAndOnlyThen) {
+  TStringGrid Grid(nullptr, 3, 3);
+  Grid.SetCell(1, 1, QStringLiteral("x"));
+  Grid.SetMark(1, 1, TCellMark::PivotRow);
+  const TGridContents Saved = Grid.Contents();
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    bool Changes;
+  } Cases[] = {
+      {"a new text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, true},
+      {"the same text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, false},
+      {"a text outside the counts", [&] { Grid.SetCell(7, 7, QStringLiteral("z")); }, true},
+      {"another row count", [&] { Grid.SetRowCount(5); }, true},
+      {"the same row count", [&] { Grid.SetRowCount(5); }, false},
+      {"another column count", [&] { Grid.SetColCount(2); }, true},
+      {"a new mark", [&] { Grid.SetMark(0, 1, TCellMark::PivotCell); }, true},
+      {"a mark it has", [&] { Grid.SetMark(0, 1, TCellMark::PivotCell); }, false},
+      {"clearing marks", [&] { Grid.ClearMarks(); }, true},
+      {"clearing no marks", [&] { Grid.ClearMarks(); }, false},
+      {"contents put back", [&] { Grid.SetContents(Saved); }, true},
+      {"a look at the contents", [&] { (void)Grid.Contents(); }, false},
+  };
+  for (const auto& Case : Cases) {
+    const quint64 Before = Grid.Revision();
+    Case.Make();
+    EXPECT_EQ(Grid.Revision() != Before, Case.Changes) << Case.Change;
+  }
 }
 
 // ------------------------------------------------------------- editor events
@@ -725,6 +848,24 @@ TEST_F(StringGridEditTest, ShrinkingPastTheEditorClosesItWithoutStoringOrAnEvent
     EXPECT_EQ(Grid->Cell(3, 2), QStringLiteral("cell"));
     EXPECT_EQ(Recorded, Events{});
   }
+}
+
+// Everything typed is in the cell already: putting contents back closes the
+// editor without storing its text again and without an event.
+TEST_F(StringGridEditTest, PuttingContentsBackClosesTheEditorWithoutAnEvent) {
+  Grid->SetCell(2, 1, "saved");
+  const TGridContents Saved = Grid->Contents();
+  QLineEdit* Editor = Open(2, 1);
+  ASSERT_NE(Editor, nullptr);
+  QTest::keyClicks(Editor, "typed");
+  ASSERT_EQ(Grid->Cell(2, 1), QStringLiteral("typed"));
+  Recorded.clear();
+  Grid->SetContents(Saved);
+  QApplication::processEvents();
+  EXPECT_EQ(Grid->OpenEditor(), nullptr);
+  EXPECT_EQ(Grid->indexWidget(IndexOf(2, 1)), nullptr);
+  EXPECT_EQ(Grid->Cell(2, 1), QStringLiteral("saved"));
+  EXPECT_EQ(Recorded, Events{});
 }
 
 TEST_F(StringGridEditTest, ShrinkingElsewhereKeepsTheEditorOpen) {

@@ -65,6 +65,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActNext, "&Далее"},
         {Form->ActDopogr, "Добавить &ограничение"},
         {Form->ActBack, "На&зад"},
+        {Form->ActForward, "Вп&ерёд"},
+        {Form->ActPause, "Па&уза"},
         {Form->ActGomory, "&Сечение Гомори"}}},
       {"&Вид",
        {{Form->ActFractions, "&Дроби"},
@@ -105,11 +107,16 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
       {Form->ActZoomIn, Qt::CTRL | Qt::Key_Plus},
       {Form->ActZoomOut, Qt::CTRL | Qt::Key_Minus},
       {Form->ActHelp, Qt::Key_F1},
+      {Form->ActBack, Qt::ALT | Qt::Key_Left},
+      {Form->ActForward, Qt::ALT | Qt::Key_Right},
   };
   for (const auto& Case : Shortcuts) {
     EXPECT_EQ(Case.Action->shortcut(), Case.Keys) << Case.Action->text().toStdString();
   }
+  EXPECT_EQ(Form->ActPause->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F9)}));
   EXPECT_TRUE(Form->ActFractions->isCheckable());
+  EXPECT_TRUE(Form->ActPause->isCheckable());
 }
 
 TEST_F(WindowShellTest, FeaturesNotBuiltYetAreDisabledWhileTheRestWork) {
@@ -215,7 +222,8 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
   for (const char* Part :
-       {"Ввод задачи", "Решение", "Отметки шага", "Строка состояния", "Крупнее"}) {
+       {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза", "Строка состояния",
+        "Крупнее"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
   Form->ActHelp->trigger();

@@ -121,6 +121,17 @@ int main(int argc, char** argv) {
   Tick(Form);
   Save(Form, Folder, QStringLiteral("gomory_integer_optimum"));
   Form.ActFractions->trigger();
+  // "С начала" undone by "Назад"; then a batch run held by Пауза.
+  Form.ButRepeat->click();
+  Form.Back->click();
+  Save(Form, Folder, QStringLiteral("reset_undone"));
+  Form.ButRepeat->click();
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
+  Form.Paket->click();
+  // A batch tick leaves the timer running.
+  Form.TimerTimer(Form.Timer);
+  Form.ActPause->trigger();
+  Save(Form, Folder, QStringLiteral("paused"));
 
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);

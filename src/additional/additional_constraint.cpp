@@ -9,6 +9,7 @@
 #include "window/hints.h"
 #include "window/pending_constraints.h"
 #include "window/step_marks.h"
+#include "window/window_history.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ void TMainForm::dopogrClick(QObject*) {
   const QString Origin = ProposalOrigin(Row, ExactRun);
   TExactRun Extended = ExactRun;
   Extended.AddConstraint(Row);
+  const TRecordedAction Recorded;
   ExactRun = std::move(Extended);
   ExactRun.WriteState(Problem);
   RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, Origin}, ExactRun);

@@ -15,6 +15,13 @@ struct TExactRow {
   TRational Rhs;
 };
 
+inline bool operator==(const TExactRow& A, const TExactRow& B) {
+  return A.Coefficients == B.Coefficients && A.GreaterEqual == B.GreaterEqual && A.Rhs == B.Rhs;
+}
+inline bool operator!=(const TExactRow& A, const TExactRow& B) {
+  return !(A == B);
+}
+
 struct TExactProblem {
   std::vector<TRational> Costs;
   std::vector<TExactRow> Rows;

@@ -1,6 +1,44 @@
 #include "platform/grid_model.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Seven bits a byte, the high bit set on every byte but the last.
+constexpr qsizetype MaxVarintBytes = 10;
+
+char* WriteVarint(char* Byte, qsizetype Value) {
+  auto Rest = static_cast<quint64>(Value);
+  while (Rest >= 0x80) {
+    *Byte++ = static_cast<char>(0x80 | (Rest & 0x7f));
+    Rest >>= 7;
+  }
+  *Byte++ = static_cast<char>(Rest);
+  return Byte;
+}
+
+qsizetype ReadVarint(const char*& Byte) {
+  quint64 Value = 0;
+  for (int Shift = 0;; Shift += 7) {
+    const auto Part = static_cast<unsigned char>(*Byte++);
+    Value |= static_cast<quint64>(Part & 0x7f) << Shift;
+    if (Part < 0x80)
+      return static_cast<qsizetype>(Value);
+  }
+}
+
+}  // namespace
+
+bool TGridContents::operator==(const TGridContents& Other) const {
+  return FColCount == Other.FColCount && FRowCount == Other.FRowCount && FWide == Other.FWide &&
+         FShape == Other.FShape && FTexts == Other.FTexts && FMarks == Other.FMarks;
+}
+
+std::size_t TGridContents::Size() const {
+  return sizeof(*this) + static_cast<std::size_t>(FShape.capacity() + FTexts.capacity()) +
+         FMarks.capacity() * sizeof(FMarks[0]);
+}
 
 void TCellRect::Include(int ACol, int ARow) {
   if (Empty()) {
@@ -67,6 +105,7 @@ const QString& TGridModel::Text(int ACol, int ARow) const {
 bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
   if (ACol < 0 || ARow < 0 || Text(ACol, ARow) == Value)
     return false;
+  ++FRevision;
   if (ARow >= static_cast<int>(FCells.size()))
     FCells.resize(ARow + 1);
   std::vector<QString>& Row = FCells[ARow];
@@ -97,6 +136,8 @@ int TGridModel::StoredColumns(int ARow) const {
 }
 
 void TGridModel::SetColCount(int Count) {
+  if (Count != FColCount)
+    ++FRevision;
   if (Count > FColCount) {
     beginInsertColumns(QModelIndex(), FColCount, Count - 1);
     FColCount = Count;
@@ -109,6 +150,8 @@ void TGridModel::SetColCount(int Count) {
 }
 
 void TGridModel::SetRowCount(int Count) {
+  if (Count != FRowCount)
+    ++FRevision;
   if (Count > FRowCount) {
     beginInsertRows(QModelIndex(), FRowCount, Count - 1);
     FRowCount = Count;
@@ -152,14 +195,99 @@ void TGridModel::AddMark(int ACol, int ARow, TCellMark Mark) {
   if (Marks.testFlag(Mark))
     return;
   Marks |= Mark;
+  ++FRevision;
   FProgramWrote = true;
   Invalidate(ACol, ARow);
 }
 
 void TGridModel::ClearMarks() {
+  if (!FMarks.isEmpty())
+    ++FRevision;
   for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
     Invalidate(static_cast<int>(It.key() & 0xffffffffu), static_cast<int>(It.key() >> 32));
   FMarks.clear();
+}
+
+TGridContents TGridModel::Contents() const {
+  TGridContents Contents;
+  Contents.FColCount = FColCount;
+  Contents.FRowCount = FRowCount;
+  qsizetype Length = 0;
+  qsizetype Counts = 0;
+  for (const std::vector<QString>& Row : FCells) {
+    Counts += 1 + static_cast<qsizetype>(Row.size());
+    for (const QString& Text : Row)
+      Length += Text.size();
+  }
+  // Written through pointers into buffers of their final size: a tableau of
+  // 5,000 cells is taken after every tick.
+  Contents.FShape.resize(Counts * MaxVarintBytes);
+  char* Shape = Contents.FShape.data();
+  for (const std::vector<QString>& Row : FCells) {
+    Shape = WriteVarint(Shape, static_cast<qsizetype>(Row.size()));
+    for (const QString& Text : Row)
+      Shape = WriteVarint(Shape, Text.size());
+  }
+  Contents.FShape.resize(Shape - Contents.FShape.constData());
+  Contents.FTexts.resize(Length);
+  auto WriteLatin1 = [this, Latin = Contents.FTexts.data()]() mutable {
+    for (const std::vector<QString>& Row : FCells) {
+      for (const QString& Text : Row) {
+        for (const QChar Char : Text) {
+          if (Char.unicode() > 0xff)
+            return false;
+          *Latin++ = static_cast<char>(Char.unicode());
+        }
+      }
+    }
+    return true;
+  };
+  Contents.FWide = !WriteLatin1();
+  if (Contents.FWide) {
+    Contents.FTexts.resize(Length * 2);
+    char* Wide = Contents.FTexts.data();
+    for (const std::vector<QString>& Row : FCells) {
+      for (const QString& Text : Row) {
+        const auto Bytes = static_cast<std::size_t>(Text.size()) * 2;
+        std::memcpy(Wide, Text.utf16(), Bytes);
+        Wide += Bytes;
+      }
+    }
+  }
+  Contents.FMarks.reserve(static_cast<std::size_t>(FMarks.size()));
+  for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
+    Contents.FMarks.emplace_back(It.key(), It.value());
+  std::sort(Contents.FMarks.begin(), Contents.FMarks.end(),
+            [](const auto& A, const auto& B) { return A.first < B.first; });
+  return Contents;
+}
+
+void TGridModel::SetContents(const TGridContents& Contents) {
+  SetColCount(Contents.FColCount);
+  SetRowCount(Contents.FRowCount);
+  const QString All = Contents.FWide
+                          ? QString(reinterpret_cast<const QChar*>(Contents.FTexts.constData()),
+                                    Contents.FTexts.size() / 2)
+                          : QString::fromLatin1(Contents.FTexts);
+  std::vector<std::vector<QString>> Cells;
+  const char* Byte = Contents.FShape.constData();
+  const char* const End = Byte + Contents.FShape.size();
+  qsizetype Offset = 0;
+  while (Byte < End) {
+    std::vector<QString>& Row = Cells.emplace_back(static_cast<std::size_t>(ReadVarint(Byte)));
+    for (QString& Text : Row) {
+      const qsizetype Length = ReadVarint(Byte);
+      if (Length > 0)
+        Text = All.mid(Offset, Length);
+      Offset += Length;
+    }
+  }
+  FCells = std::move(Cells);
+  ClearMarks();
+  for (const auto& [Key, Marks] : Contents.FMarks)
+    FMarks.insert(Key, Marks);
+  ++FRevision;
+  InvalidateAll();
 }
 
 void TGridModel::SetEditorCell(int ACol, int ARow) {
@@ -189,6 +317,12 @@ void TGridModel::Invalidate(int ACol, int ARow) {
         Flush();
       },
       Qt::QueuedConnection);
+}
+
+void TGridModel::InvalidateAll() {
+  FProgramWrote = true;
+  Invalidate(0, 0);
+  Invalidate(FColCount - 1, FRowCount - 1);
 }
 
 void TGridModel::Emit(const TCellRect& Rect) {

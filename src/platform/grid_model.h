@@ -3,10 +3,12 @@
 #include "platform/cell_marks.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // A rectangle of cells, empty while Left > Right.
@@ -18,6 +20,31 @@ struct TCellRect {
     return ACol >= Left && ACol <= Right && ARow >= Top && ARow <= Bottom;
   }
   void Include(int ACol, int ARow);
+};
+
+// Everything a grid holds, to be put back later exactly as it was: the counts,
+// every stored text (also those outside the counts) and every mark. The texts
+// are packed into one block, one byte a character where they allow it, so a
+// history of 50 x 100 tableaux stays small.
+class TGridContents {
+ public:
+  bool operator==(const TGridContents& Other) const;
+  bool operator!=(const TGridContents& Other) const { return !(*this == Other); }
+  int ColCount() const { return FColCount; }
+  int RowCount() const { return FRowCount; }
+  // Bytes held, for the history's accounting.
+  std::size_t Size() const;
+
+ private:
+  friend class TGridModel;
+  int FColCount = 1;
+  int FRowCount = 1;
+  // Row by row, each a varint: the stored column count, then each cell's length.
+  QByteArray FShape;
+  // Every text in that order: Latin-1, or UTF-16 when some character needs it.
+  QByteArray FTexts;
+  bool FWide = false;
+  std::vector<std::pair<quint64, TCellMarks>> FMarks;  // by cell key, ascending
 };
 
 using TCellPredicate = std::function<bool(int ACol, int ARow)>;
@@ -63,6 +90,14 @@ class TGridModel : public QAbstractTableModel {
 
   void SetEditable(bool Editable) { FEditable = Editable; }
 
+  TGridContents Contents() const;
+  // Puts every text, count and mark back and shows them with the next flush.
+  // The editor's cell is not reloaded: close an open editor first.
+  void SetContents(const TGridContents& Contents);
+  // Grows with every change of a text, a count or a mark, so that a caller
+  // can tell cheaply whether the grid changed since it looked.
+  quint64 Revision() const { return FRevision; }
+
   TCellMarks Marks(int ACol, int ARow) const;
   void AddMark(int ACol, int ARow, TCellMark Mark);
   void ClearMarks();
@@ -89,6 +124,7 @@ class TGridModel : public QAbstractTableModel {
 
  private:
   void Invalidate(int ACol, int ARow);
+  void InvalidateAll();
   void Emit(const TCellRect& Rect);
   static quint64 Key(int ACol, int ARow);
 
@@ -106,4 +142,5 @@ class TGridModel : public QAbstractTableModel {
   int FEditorRow = -1;
   bool FLoadingEditor = false;
   bool FReloadPending = false;
+  quint64 FRevision = 0;
 };

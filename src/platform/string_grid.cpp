@@ -134,6 +134,19 @@ void TStringGrid::ClearMarks() {
   FModel->ClearMarks();
 }
 
+TGridContents TStringGrid::Contents() const {
+  return FModel->Contents();
+}
+
+void TStringGrid::SetContents(const TGridContents& Contents) {
+  FDelegate->Discard();
+  FModel->SetContents(Contents);
+}
+
+quint64 TStringGrid::Revision() const {
+  return FModel->Revision();
+}
+
 void TStringGrid::SetLockedCells(TCellPredicate Locked) {
   FModel->SetLockedCells(std::move(Locked));
   RefreshCells();

@@ -65,6 +65,14 @@ class TStringGrid : public QTableView {
   TCellMarks Marks(int ACol, int ARow) const;
   void ClearMarks();
 
+  // Every text, count and mark, to be put back later as it was. Putting them
+  // back closes an open editor first without storing it or raising an event:
+  // every change the user made is in its cell already.
+  TGridContents Contents() const;
+  void SetContents(const TGridContents& Contents);
+  // Grows with every change of a text, a count or a mark.
+  quint64 Revision() const;
+
   // Cells that belong to the program, drawn in the locked shade. The grid asks
   // at every paint; call RefreshCells() when the answers change.
   void SetLockedCells(TCellPredicate Locked);

@@ -8,6 +8,7 @@
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
 #include "window/step_marks.h"
+#include "window/window_history.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +49,7 @@ bool TakeStep(const TStepRecord& Record) {
 }  // namespace
 
 void TMainForm::TimerTimer(QObject*) {
+  const TRecordedAction Recorded;
   try {
     ShowBasicSolution();
     const TStepRecord Record = ExactRun.PlanStep();

@@ -7,6 +7,7 @@
 #include "window/entry_cells.h"
 #include "window/hints.h"
 #include "window/step_marks.h"
+#include "window/window_history.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@ void StartRun(int StepMode, int Interval) {
     Refuse(TRefusal::TooFewRows);
     return;
   }
+  const TRecordedStart Recorded;
   Problem.StepMode = StepMode;
   MainForm->Timer->setInterval(Interval);
   StartSolving();

@@ -6,8 +6,10 @@
 #include "window/app_icon.h"
 #include "window/problem_files.h"
 #include "window/window_design.h"
+#include "window/window_history.h"
 #include "window/zoom.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -105,6 +107,7 @@ TMainForm::TMainForm() {
   SetZoom(MinZoom);
   SetUpGrids();
   ConnectHandlers();
+  FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
 }
 
@@ -218,7 +221,8 @@ void TMainForm::CreateControls() {
                                     "решение"));
   dopogr->setEnabled(false);
   Back = NewButton(Manage, QStringLiteral("Назад"), {576, 24, 89, 33},
-                   QStringLiteral("Вернуться к предыдущей итерации"));
+                   QStringLiteral("Вернуться к предыдущему состоянию решения (Alt+←); "
+                                  "отменяет и «С начала»"));
   Back->setEnabled(false);
   Gomory = NewButton(Manage, QStringLiteral("Сечение Гомори"), {672, 24, 105, 33},
                      QStringLiteral("Добавить отсечение Гомори, чтобы искать целочисленное "
@@ -252,6 +256,11 @@ void TMainForm::ConnectHandlers() {
   Bind(dopogr, &TMainForm::dopogrClick);
   Bind(Gomory, &TMainForm::GomoryClick);
   Bind(Add, &TMainForm::AddClick);
+  Bind(Back, &TMainForm::BackClick);
+  connect(ActForward, &QAction::triggered, this,
+          [this] { RunHandler([this] { ForwardClick(ActForward); }); });
+  connect(ActPause, &QAction::triggered, this,
+          [this] { RunHandler([this] { PauseClick(ActPause); }); });
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInGomory);
@@ -316,6 +325,7 @@ void TMainForm::ButRepeatClick(QObject*) {
 }
 
 void ResetProblem() {
+  const TRecordedAction Recorded;
   TMainForm& F = *MainForm;
   Problem.VarCount = 0;
   Problem.ConCount = 0;

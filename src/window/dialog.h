@@ -8,11 +8,13 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QAction;
 class TJournalWindow;
 class TPictureWindow;
+class TWindowHistory;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
@@ -83,6 +85,10 @@ class TMainForm : public QWidget {
   QAction* ActNext;
   QAction* ActDopogr;
   QAction* ActBack;
+  // Forward again after going back, while nothing new was done; pausing and
+  // resuming a batch run.
+  QAction* ActForward;
+  QAction* ActPause;
   QAction* ActGomory;
   QAction* ActFractions;
   QAction* ActJournal;
@@ -102,6 +108,10 @@ class TMainForm : public QWidget {
   void dopogrClick(QObject* Sender);
   // "Сечение Гомори": proposes the cut in the additional-constraint grids.
   void GomoryClick(QObject* Sender);
+  // Назад, Вперёд and Пауза: the history of the run.
+  void BackClick(QObject* Sender);
+  void ForwardClick(QObject* Sender);
+  void PauseClick(QObject* Sender);
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
@@ -140,6 +150,9 @@ class TMainForm : public QWidget {
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
   void ShowProblemShape();
+
+  // Every state the run showed, and the window's way back and forth among them.
+  TWindowHistory& History() { return *FHistory; }
 
  signals:
   // What the window shows of the problem or the run changed: an accepted
@@ -180,6 +193,7 @@ class TMainForm : public QWidget {
   void ConnectJournalAndCopying();
 
   std::vector<TDesignedControl> FDesign;
+  std::unique_ptr<TWindowHistory> FHistory;
   // Where the file dialogs open: the folder of the last problem file.
   TPictureWindow* FPicture = nullptr;
   TJournalWindow* FJournal = nullptr;

@@ -80,6 +80,13 @@ void TMainForm::CreateMenus() {
   ActDopogr = NewButtonAction(Run, QStringLiteral("Добавить &ограничение"), dopogr);
   Run->addSeparator();
   ActBack = NewButtonAction(Run, QStringLiteral("На&зад"), Back);
+  ActBack->setShortcut(Qt::ALT | Qt::Key_Left);
+  // Enabled by the history when they apply.
+  ActForward = NewAction(Run, QStringLiteral("Вп&ерёд"), Qt::ALT | Qt::Key_Right);
+  // Not Space: that presses the button that has the focus.
+  ActPause = NewAction(Run, QStringLiteral("Па&уза"));
+  ActPause->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F9)});
+  ActPause->setCheckable(true);
   ActGomory = NewButtonAction(Run, QStringLiteral("&Сечение Гомори"), Gomory);
 
   QMenu* View = Menu->addMenu(QStringLiteral("&Вид"));

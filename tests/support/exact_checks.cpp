@@ -21,6 +21,39 @@ TRational StoredEntry(const std::vector<const TExactRow*>& Rows, int n, int k, i
 
 }  // namespace
 
+testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected) {
+  const TExactProblem& P = Actual.Problem();
+  const TExactProblem& Q = Expected.Problem();
+  if (P.Costs != Q.Costs || P.Rows != Q.Rows || P.Added != Q.Added) {
+    return testing::AssertionFailure() << "another problem";
+  }
+  const TExactTableau& A = Actual.Tableau();
+  const TExactTableau& E = Expected.Tableau();
+  if (A.VarCount() != E.VarCount() || A.ConCount() != E.ConCount() || A.Full() != E.Full() ||
+      Actual.Steps() != Expected.Steps()) {
+    return testing::AssertionFailure() << "another shape or step count";
+  }
+  for (int i = 0; i <= A.ConCount(); ++i) {
+    for (int j = 0; j <= A.VarCount() + A.ConCount(); ++j) {
+      if (A.Value(i, j) != E.Value(i, j)) {
+        return testing::AssertionFailure() << "Tab[" << i << "][" << j << "] " << A.Value(i, j)
+                                           << " instead of " << E.Value(i, j);
+      }
+    }
+  }
+  for (int i = 1; i <= A.ConCount(); ++i) {
+    if (A.NB(i) != E.NB(i)) {
+      return testing::AssertionFailure() << "NB[" << i << "]";
+    }
+  }
+  for (int k = 1; k <= A.VarCount(); ++k) {
+    if (A.NF(k) != E.NF(k)) {
+      return testing::AssertionFailure() << "NF[" << k << "]";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult ProvesOptimum(const TExactRun& Run) {
   const TExactTableau& T = Run.Tableau();
   const int n = T.VarCount();

@@ -9,6 +9,9 @@
 
 // Exact checks of a run against the problem it was loaded with.
 
+// The same problem, every value the run shows, its bases and its step count.
+testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected);
+
 // At an optimum: the basic solution is x >= 0, meets every row and added
 // constraint as typed, Z = c . x = -Tab[0][0]; every reduced cost in row 0 is
 // c_v + the multipliers (Tab[0][n+k]) times column v of the stored rows,

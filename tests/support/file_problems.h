@@ -27,7 +27,6 @@ TRational RandomExactValue(std::mt19937_64& Random);
 // RandomExactValue.
 TExactProblem RandomExactProblem(std::mt19937_64& Random, int n, int m, int Added);
 
-
 // Fails the test at the first difference, naming it.
 void ExpectSameProblem(const TExactProblem& Actual, const TExactProblem& Expected);
 
@@ -38,11 +37,3 @@ QByteArray FileBytes(const QString& Path);
 // What glpsol, GLPK's own program, makes of a problem file: its LP relaxation
 // (integer marks ignored), solved by the simplex method without presolve.
 TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format);
-
-// Every text, count, check and enabled state of the window that a problem, its
-// entry or its run can change, one line each, for comparing two windows or one
-// window before and after.
-QStringList WindowState(const TMainForm& Form);
-
-// Fails the test with the lines that differ.
-void ExpectSameState(const QStringList& Actual, const QStringList& Expected);

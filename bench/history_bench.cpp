@@ -1,0 +1,75 @@
+// Going back one step in the history of a whole run of the largest problem,
+// as the window does it (the state shown again, its exact run replayed, the
+// view updated and painted, offscreen), and what keeping a state after each
+// tick costs. Two-decimal and 15-digit data.
+#include "support/problem_entry.h"
+#include "window/dialog.h"
+#include "window/window_history.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+TDataKind KindOf(const benchmark::State& State) {
+  return State.range(0) == 0 ? TDataKind::TwoDecimal : TDataKind::FifteenDigit;
+}
+
+// The largest problem typed in and solved tick by tick to its end.
+void SolveLargest(TMainForm& Form, TDataKind Kind) {
+  EnterProblem(Form, LargestProblem(1, Kind));
+  Form.StepClick(nullptr);
+  while (Form.Timer->isActive() || Form.next->isEnabled()) {
+    Form.Timer->stop();
+    Form.TimerTimer(nullptr);
+  }
+  QApplication::processEvents();
+}
+
+void BM_BackOneStep50x50(benchmark::State& State) {
+  Problem = TProblemState{};
+  TMainForm Form;
+  Form.show();
+  SolveLargest(Form, KindOf(State));
+  TWindowHistory& History = Form.History();
+  double Worst = 0.0;
+  for (auto _ : State) {
+    if (!History.States().CanGoBack()) {
+      State.PauseTiming();
+      while (History.States().CanGoForward()) {
+        History.Forward();
+      }
+      QApplication::processEvents();
+      State.ResumeTiming();
+    }
+    const TClock::time_point Start = TClock::now();
+    History.Back();
+    // The batched view update and the repaint belong to going back.
+    QApplication::processEvents();
+    Worst = std::max(Worst, std::chrono::duration<double>(TClock::now() - Start).count());
+  }
+  State.counters["worst_ms"] = 1e3 * Worst;
+  State.counters["states"] = History.States().Count();
+}
+BENCHMARK(BM_BackOneStep50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Keeping the state a tick showed: everything captured, the grids packed.
+void BM_KeepState50x50(benchmark::State& State) {
+  Problem = TProblemState{};
+  TMainForm Form;
+  SolveLargest(Form, KindOf(State));
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Form.History().Captured());
+  }
+}
+BENCHMARK(BM_KeepState50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
