@@ -5,6 +5,7 @@
 #include "method/gomory_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/random_problems.h"
 
@@ -15,14 +16,7 @@
 
 namespace {
 
-class GomoryCutTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override { SetFractionsView(false); }
-};
+class GomoryCutTest : public DecimalViewTest {};
 
 TExactRun Solved(const TExactProblem& Problem) {
   TExactRun Run = Loaded(Problem);

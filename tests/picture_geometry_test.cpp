@@ -7,6 +7,7 @@
 #include "picture/picture_texts.h"
 #include "picture/view_rect.h"
 #include "platform/number_text.h"
+#include "support/decimal_view.h"
 #include "support/glpk_oracle.h"
 #include "support/random_problems.h"
 #include "support/typical_picture.h"
@@ -49,14 +50,7 @@ std::vector<TConstraintLine> Lines(const std::vector<TExactRow>& Rows) {
   return ConstraintLines(Problem);
 }
 
-class PictureGeometryTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override { SetUp(); }
-};
+class PictureGeometryTest : public DecimalViewTest {};
 
 struct THullCase {
   const char* Name;

@@ -4,20 +4,14 @@
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "support/decimal_view.h"
 #include "support/exact_problems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ProblemTextTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override { SetUp(); }
-};
+class ProblemTextTest : public DecimalViewTest {};
 
 struct TLinearCase {
   std::vector<TRational> Coefficients;

@@ -2,6 +2,7 @@
 #include "method/rational_text.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "support/decimal_view.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,7 @@
 
 namespace {
 
-class RationalTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-};
+class RationalTest : public DecimalViewTest {};
 
 TRational Q(const char* Text) {
   return TRational(Text);

@@ -4,6 +4,7 @@
 #include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/cycling_problems.h"
+#include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/random_problems.h"
 
@@ -13,17 +14,7 @@
 
 namespace {
 
-class StepExplanationTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-};
+class StepExplanationTest : public DecimalViewTest {};
 
 // The sentence of every step until the run ends, the last one for its end.
 std::vector<QString> Sentences(TExactRun Run) {

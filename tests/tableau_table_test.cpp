@@ -7,6 +7,7 @@
 #include "platform/cell_marks.h"
 #include "platform/number_text.h"
 #include "report/table_formats.h"
+#include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
 
@@ -19,14 +20,7 @@
 
 namespace {
 
-class TableauTableTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
-  void TearDown() override { SetUp(); }
-};
+class TableauTableTest : public DecimalViewTest {};
 
 std::vector<std::vector<QString>> Texts(const TTextTable& Table) {
   std::vector<std::vector<QString>> Rows(static_cast<std::size_t>(Table.RowCount()));
