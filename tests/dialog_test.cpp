@@ -1,11 +1,11 @@
 #include "platform/number_text.h"
 #include "support/form_fixture.h"
+#include "support/locale_environment.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,12 +161,20 @@ TEST_F(DialogTest, TabVisitsTheGroupsAndTheirControlsInDesignOrder) {
   EXPECT_EQ(FocusOrder(Form->TableZ, int(Expected.size())), Expected);
 }
 
+// The separator expected is the one of the locale the tests run under (the
+// comma in the pass under a Russian locale), and the numbers shown take it.
 TEST_F(DialogTest, ALocaleChangeRereadsTheDecimalSeparator) {
+  const QString Expected = SeparatorOfTheEnvironment();
+  ASSERT_FALSE(Expected.isEmpty());
+  SolveTypicalProblem();
   SetDecimalSeparator("#");
   QEvent Change(QEvent::LocaleChange);
   QApplication::sendEvent(Form, &Change);
-  EXPECT_EQ(DecimalSeparator(), QLocale::system().decimalPoint().left(1));
-  EXPECT_NE(DecimalSeparator(), QStringLiteral("#"));
+  EXPECT_EQ(DecimalSeparator(), Expected);
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("2") + Expected + QStringLiteral("8"));
+  EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 1),
+            QStringList({QStringLiteral("1") + Expected + QStringLiteral("6"),
+                         QStringLiteral("1") + Expected + QStringLiteral("2")}));
 }
 
 TEST(DialogLifetime, DestroyingTheWindowClearsMainForm) {
