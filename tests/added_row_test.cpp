@@ -192,14 +192,16 @@ TEST(AddedRow, AGreaterEqualConstraintIsStoredNegated) {
   ExpectRow(Run, 3, {"-3/5", "0", "0", "-1/5", "2/5", "1"});
 }
 
-TEST(AddedRow, AnOverflowRaisesAndTheCopyKeepsTheRun) {
+TEST(AddedRow, AnOverflowRaisesTheMathError) {
   {
     SCOPED_TRACE("in the new row: 1.7E308 times x1's right-hand side 1.6");
     TExactRun Run = Solved(TypicalProblem());
-    TExactRun Copy = Run;
-    EXPECT_THROW(Copy.AddConstraint(Row({"1.7E308", "0"}, "<=", "1")), EMathError);
-    EXPECT_EQ(Run.Tableau().Value(3 - 1, 0), Q("8/5"));
-    EXPECT_EQ(Run.ConCount(), 2);
+    try {
+      Run.AddConstraint(Row({"1.7E308", "0"}, "<=", "1"));
+      ADD_FAILURE() << "no error";
+    } catch (const EMathError& Error) {
+      EXPECT_EQ(Error.Message(), "Floating point overflow");
+    }
   }
   {
     SCOPED_TRACE("in a column of the current basis: 1E10 / 1E-300");

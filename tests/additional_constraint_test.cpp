@@ -1,5 +1,6 @@
 #include "method/exact_run.h"
 #include "support/form_fixture.h"
+#include "support/window_state.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -185,6 +186,23 @@ TEST_F(AdditionalConstraintTest, ABadTextChangesNothingUntilCorrected) {
   Click(Form->dopogr);
   EXPECT_TRUE(Problem.DopAdded);
   ExpectRow(TabRow(3, 5), {-0.6, 0, 0, -0.2, 0.4, 1});
+}
+
+// 1.7E308 times x1's value 1.6 leaves the doubles: the error box, and the
+// press is undone, the run, the grids and every control as before it.
+TEST_F(AdditionalConstraintTest, AnOverflowInTheNewRowChangesNothing) {
+  SolveTypical();
+  TypeConstraint({"1.7E308", "0"}, "1");
+  const TWindowState Before = WindowState(*Form);
+  Click(Form->dopogr);
+  const std::vector<RecordedBox> Boxes = TakeBoxes();
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, BoxKind::Error);
+  EXPECT_EQ(Boxes[0].Text, QStringLiteral("Floating point overflow."));
+  EXPECT_TRUE(SameWindowState(WindowState(*Form), Before, TStatusLine::Aside));
+  TypeConstraint({"1", "0"}, "1");
+  Click(Form->dopogr);
+  EXPECT_TRUE(Problem.DopAdded) << "a sound constraint goes in after it";
 }
 
 TEST_F(AdditionalConstraintTest, TheRowsComeFromTheStateNotFromEditedCells) {

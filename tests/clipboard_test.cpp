@@ -78,9 +78,9 @@ TRows GridRectangle(const TStringGrid* Grid, int Left, int Top, int Right, int B
 class ClipboardTest : public FormTest {
  protected:
   void SetUp() override {
-    SetDecimalSeparator(QStringLiteral(","));
     SetFractionsView(false);
     FormTest::SetUp();
+    SetDecimalSeparator(QStringLiteral(","));
     QGuiApplication::clipboard()->clear();
   }
   void TearDown() override {

@@ -1,39 +1,30 @@
 #include "method/rational.h"
 #include "support/form_fixture.h"
+#include "support/window_state.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
-using ConstraintEntryTest = FormTest;
-
-// The texts that decide a press: counts, the grids' rows and their counts.
-struct EntryState {
-  int VarCount, ConCount;
-  std::vector<QStringList> Rows;
-  std::vector<int> RowCounts;
-  bool operator==(const EntryState& O) const {
-    return VarCount == O.VarCount && ConCount == O.ConCount && Rows == O.Rows &&
-           RowCounts == O.RowCounts;
+class ConstraintEntryTest : public FormTest {
+ protected:
+  // The row's texts typed into the entry row, without a press.
+  void TypeRow(const QStringList& Coefficients, const QString& Rhs, int Row) {
+    for (int Col = 0; Col < Coefficients.size(); ++Col) {
+      TypeIntoCell(Form->TableGB, Col, Row, Coefficients[Col]);
+    }
+    if (!Rhs.isEmpty()) {
+      TypeIntoCell(Form->TableB, 0, Row, Rhs);
+    }
   }
 };
 
-EntryState Capture(TMainForm* F) {
-  EntryState S{Problem.VarCount, Problem.ConCount, {}, {}};
-  for (int Row = 0; Row < 3; ++Row) {
-    S.Rows.push_back(RowTexts(F->TableGB, Row, 0, 99));
-    S.Rows.push_back(RowTexts(F->TableB, Row, 0, 0));
-    S.Rows.push_back(RowTexts(F->TableNB, Row, 0, 0));
-    S.Rows.push_back(RowTexts(F->TableNF, Row, 0, 0));
-  }
-  S.Rows.push_back(RowTexts(F->TableCP, 0, 0, 99));
-  for (TStringGrid* Grid : {F->TableB, F->TableGB, F->TableNB, F->TableNF}) {
-    S.RowCounts.push_back(Grid->RowCount());
-  }
-  return S;
-}
-
+// The press is compared with the window just before it, the typed texts
+// included: every cell of every grid, every caption and enabled state, the
+// problem state. Only the status line speaks, saying why nothing happened.
 TEST_F(ConstraintEntryTest, IgnoredPressesChangeNothing) {
   const struct {
     const char* Name;
@@ -48,19 +39,16 @@ TEST_F(ConstraintEntryTest, IgnoredPressesChangeNothing) {
       {"one column only", {"5"}, "3"},
   };
   for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    Click(Form->ButRepeat);
-    const EntryState Before = Capture(Form);
     for (bool Greater : {false, true}) {
-      EnterRow(Case.Coefficients, Case.Rhs, Greater);
-      EntryState After = Capture(Form);
-      // The typed texts stay where they were typed; nothing else may change.
-      After.Rows = Before.Rows;
-      EXPECT_TRUE(After == Before);
-      EXPECT_EQ(Problem.VarCount, 0);
-      EXPECT_EQ(Problem.ConCount, 0);
-      EXPECT_EQ(Form->TableGB->Cell(2, 0), QString()) << "no slack was written";
-      EXPECT_EQ(Form->TableCP->Cell(0, 0), QString());
+      SCOPED_TRACE(testing::Message() << Case.Name << (Greater ? ", >=" : ", <="));
+      Click(Form->ButRepeat);
+      TypeRow(Case.Coefficients, Case.Rhs, 0);
+      Click(Greater ? Form->Big : Form->Small);
+      const TWindowState Before = WindowState(*Form);
+      Click(Form->Add);
+      QApplication::processEvents();
+      EXPECT_TRUE(SameWindowState(WindowState(*Form), Before, TStatusLine::Aside));
+      EXPECT_FALSE(Form->Hint->text().isEmpty()) << "the status line says why";
     }
   }
 }
@@ -169,17 +157,17 @@ TEST_F(ConstraintEntryTest, BadTextChangesNothingAndCanBeCorrected) {
       EnterRow({"1", "1", "1"}, "1", false);
     }
     const int Row = Problem.ConCount;
-    const EntryState Before = Capture(Form);
-    EnterRow(Case.Coefficients, Case.Rhs, true);
+    TypeRow(Case.Coefficients, Case.Rhs, Row);
+    Click(Form->Big);
+    const TWindowState Before = WindowState(*Form);
+    Click(Form->Add);
     const std::vector<RecordedBox> Boxes = TakeBoxes();
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Kind, BoxKind::Error);
     EXPECT_EQ(Boxes[0].Text, "'" + Case.Bad + "' is not a valid floating point value.");
-    EntryState After = Capture(Form);
+    EXPECT_TRUE(SameWindowState(WindowState(*Form), Before, TStatusLine::Aside));
     EXPECT_EQ(Form->TableGB->Cell(0, Row), QStringLiteral("2")) << "not negated";
     EXPECT_EQ(Form->TableGB->Cell(1, Row), Case.Coefficients[1]);
-    After.Rows = Before.Rows;
-    EXPECT_TRUE(After == Before) << "counts and row counts unchanged";
 
     // Corrected, the row goes in negated exactly once.
     TypeIntoCell(Form->TableGB, 1, Row, "3");

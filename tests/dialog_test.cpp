@@ -1,15 +1,22 @@
 #include "platform/number_text.h"
 #include "support/form_fixture.h"
+#include "support/locale_environment.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -80,6 +87,106 @@ TEST_F(DialogTest, WindowAndGroupsAsDesigned) {
     EXPECT_EQ(Case.Group->isHidden(), Case.Hidden);
     EXPECT_EQ(Case.Group->parentWidget(), Form->Panel1);
   }
+}
+
+struct LabelCase {
+  const char* Text;
+  QPoint Place;
+  // The designed size: that of the text in the designed face.
+  QSize Designed;
+  int PixelHeight;
+  QColor Colour;
+};
+
+// The design's colours of label text; the rest is in the window-text colour.
+const QColor Navy(0, 0, 128);
+const QColor Red(255, 0, 0);
+
+// The labels of a group in the order they lie in it, as the design lists them:
+// the letters of the tableau's scheme around the grids, the titles, and the
+// labels the program writes into (Z and error, with fixed places wide enough
+// for every text they show, so empty at first).
+TEST_F(DialogTest, LabelsHaveTheirTextsPlacesSizesAndFonts) {
+  const QColor Text = QGuiApplication::palette().color(QPalette::WindowText);
+  ASSERT_NE(Text, Navy);
+  ASSERT_NE(Text, Red);
+  const struct {
+    const char* Name;
+    QWidget* Group;
+    std::vector<LabelCase> Labels;
+  } Groups[] = {
+      {"Execute",
+       Form->Execute,
+       {{"-Z", {8, 64}, {21, 24}, 19, Text},
+        {"B", {13, 160}, {14, 24}, 19, Text},
+        {"C", {280, 32}, {15, 24}, 19, Text},
+        {"T", {296, 24}, {11, 16}, 13, Text},
+        {"I", {320, 24}, {10, 37}, 32, Text},
+        {"П", {352, 32}, {15, 24}, 19, Text},
+        {"T", {368, 24}, {11, 16}, 13, Text},
+        {"G", {280, 264}, {16, 24}, 19, Text},
+        {"I", {320, 256}, {10, 37}, 32, Text},
+        {"B", {352, 264}, {14, 24}, 19, Text},
+        {"-1", {368, 256}, {14, 16}, 13, Text},
+        {"NB", {576, 88}, {29, 24}, 19, Text},
+        {"NF", {656, 88}, {29, 24}, 19, Text}}},
+      {"Info",
+       Form->Info,
+       {{"Модифицированный двойственный симплекс-метод.", {31, 16}, {391, 16}, 13, Red},
+        {"Базисное решение:", {17, 40}, {145, 16}, 13, Navy},
+        {"Z = ", {257, 39}, {32, 20}, 16, Navy},
+        {"", {298, 39}, {140, 20}, 16, Navy}}},
+      {"Manage", Form->Manage, {{"", {17, 76}, {750, 20}, 16, Navy}}},
+      {"dop",
+       Form->dop,
+       {{"Ограничение вида <=", {79, 16}, {160, 16}, 13, Red},
+        {"B", {5, 63}, {14, 24}, 19, Text},
+        {"G", {312, 63}, {16, 24}, 19, Text}}},
+  };
+  for (const auto& Group : Groups) {
+    SCOPED_TRACE(Group.Name);
+    const QList<QLabel*> Labels = Group.Group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(Labels.size(), qsizetype(Group.Labels.size()));
+    for (std::size_t k = 0; k < Group.Labels.size(); ++k) {
+      const LabelCase& Case = Group.Labels[k];
+      const QLabel* Label = Labels[qsizetype(k)];
+      SCOPED_TRACE(testing::Message() << "label " << k << " '" << Case.Text << "'");
+      EXPECT_EQ(Label->text(), QString::fromUtf8(Case.Text));
+      EXPECT_EQ(Label->pos(), Case.Place);
+      EXPECT_EQ(QFontInfo(Label->font()).pixelSize(), Case.PixelHeight);
+      EXPECT_EQ(Label->font().pixelSize(), Case.PixelHeight);
+      EXPECT_EQ(Label->font().weight(), QFont::Bold);
+      EXPECT_EQ(Label->palette().color(QPalette::WindowText), Case.Colour);
+      if (Label->text().isEmpty()) {
+        EXPECT_EQ(Label->size(), Case.Designed) << "a place of its own";
+        continue;
+      }
+      // A label takes the size of its text. The stand-in face is narrower
+      // than the designed one: no wider than designed, so that the scheme's
+      // letters keep their places, and as high within a pixel.
+      EXPECT_EQ(Label->size(), Label->sizeHint());
+      EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(Label->text()));
+      EXPECT_LE(Label->width(), Case.Designed.width() + 1);
+      EXPECT_GE(Label->width(), Case.Designed.width() * 2 / 3);
+      EXPECT_LE(std::abs(Label->height() - Case.Designed.height()), 1);
+    }
+  }
+}
+
+// Centred on the screen when first shown; later shows leave the window where
+// the user put it.
+TEST_F(DialogTest, TheWindowIsCentredWhenFirstShown) {
+  const QRect Screen = Form->screen()->availableGeometry();
+  const QPoint Offset = Form->frameGeometry().center() - Screen.center();
+  // The frame, unknown before the first show, may shift the centre a little.
+  EXPECT_LE(std::abs(Offset.x()), 4) << Offset.x();
+  EXPECT_LE(std::abs(Offset.y()), 4) << Offset.y();
+  const QPoint Moved(40, 60);
+  Form->move(Moved);
+  Form->hide();
+  Form->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form->pos(), Moved);
 }
 
 TEST_F(DialogTest, GridsHaveTheirShapesAndEditability) {
@@ -161,12 +268,20 @@ TEST_F(DialogTest, TabVisitsTheGroupsAndTheirControlsInDesignOrder) {
   EXPECT_EQ(FocusOrder(Form->TableZ, int(Expected.size())), Expected);
 }
 
+// The separator expected is the one of the locale the tests run under (the
+// comma in the pass under a Russian locale), and the numbers shown take it.
 TEST_F(DialogTest, ALocaleChangeRereadsTheDecimalSeparator) {
+  const QString Expected = SeparatorOfTheEnvironment();
+  ASSERT_FALSE(Expected.isEmpty());
+  SolveTypicalProblem();
   SetDecimalSeparator("#");
   QEvent Change(QEvent::LocaleChange);
   QApplication::sendEvent(Form, &Change);
-  EXPECT_EQ(DecimalSeparator(), QLocale::system().decimalPoint().left(1));
-  EXPECT_NE(DecimalSeparator(), QStringLiteral("#"));
+  EXPECT_EQ(DecimalSeparator(), Expected);
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("2") + Expected + QStringLiteral("8"));
+  EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 1),
+            QStringList({QStringLiteral("1") + Expected + QStringLiteral("6"),
+                         QStringLiteral("1") + Expected + QStringLiteral("2")}));
 }
 
 TEST(DialogLifetime, DestroyingTheWindowClearsMainForm) {

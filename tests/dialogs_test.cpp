@@ -1,14 +1,17 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -106,6 +109,47 @@ TEST(RealMessageBox, IsWideEnoughForItsCaptionInATitleBarFont) {
     EXPECT_EQ(Title, Caption);
     EXPECT_GE(Width, TitleWidth + 100) << "room for the title bar's icon and buttons";
   }
+}
+
+// The caption of an error box is the program file's name, as the toolkit's
+// boxes have it when the program sets no title of its own.
+QString ProgramFileName() {
+  return QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
+}
+
+// The real boxes, read while they are open and closed by a click on OK.
+TEST(RealBoxes, ShowTheirIconOneOkButtonCaptionAndText) {
+  SetBoxHook({});
+  const struct {
+    const char* Name;
+    std::function<void()> Open;
+    QMessageBox::Icon Icon;
+    QString Caption;
+    QString Text;
+  } Cases[] = {
+      {"message box", [] { ShowMessageBox("БДР не существует!!!", "Сообщение"); },
+       QMessageBox::NoIcon, "Сообщение", "БДР не существует!!!"},
+      {"error box", [] { ShowErrorBox("Floating point overflow"); }, QMessageBox::Critical,
+       ProgramFileName(), "Floating point overflow."},
+      {"error leaving a handler",
+       [] { RunHandler([] { throw EConvertError("'x' is not a valid floating point value"); }); },
+       QMessageBox::Critical, ProgramFileName(), "'x' is not a valid floating point value."},
+      {"unexpected error leaving a handler",
+       [] { RunHandler([] { throw std::runtime_error("Кончилась память"); }); },
+       QMessageBox::Critical, ProgramFileName(), "Кончилась память."},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TShownBox Box = AnswerMessageBox(Case.Open);
+    ASSERT_TRUE(Box.Shown);
+    EXPECT_TRUE(Box.Modal);
+    EXPECT_EQ(Box.Icon, Case.Icon);
+    EXPECT_EQ(Box.Buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_TRUE(Box.ClosedByOk);
+    EXPECT_EQ(Box.Caption, Case.Caption);
+    EXPECT_EQ(Box.Text, Case.Text);
+  }
+  EXPECT_EQ(ProgramFileName(), QStringLiteral("dialogs_test"));
 }
 
 TEST(FloatingPointErrors, NonFiniteResultsRaiseTheProgramsMessages) {

@@ -95,10 +95,13 @@ TEST_F(EditGuardTest, TheGuardStaysOnDuringAndAfterARun) {
   EnterCosts({"1", "1"});
   Click(Form->Step);
   RunToEnd();
+  // The optimum's B^-1 and its simplex multipliers, as worked by hand.
+  ASSERT_EQ(Form->TableGB->Cell(2, 0), QStringLiteral("-0.6"));
+  ASSERT_EQ(Form->TableCP->Cell(3, 0), QStringLiteral("0.2"));
   TypeIntoCell(Form->TableGB, 2, 0, "5");
   TypeIntoCell(Form->TableCP, 3, 0, "5");
-  EXPECT_NE(Form->TableGB->Cell(2, 0), QStringLiteral("5"));
-  EXPECT_NE(Form->TableCP->Cell(3, 0), QStringLiteral("5"));
+  EXPECT_EQ(Form->TableGB->Cell(2, 0), QStringLiteral("-0.6"));
+  EXPECT_EQ(Form->TableCP->Cell(3, 0), QStringLiteral("0.2"));
   TypeIntoCell(Form->TableCP, 0, 0, "5");
   EXPECT_EQ(Form->TableCP->Cell(0, 0), QStringLiteral("5"));
 }

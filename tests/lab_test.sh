@@ -12,7 +12,7 @@ trap 'rm -rf "$WORK"' EXIT
 FAILURES=0
 
 mkdir -p "$WORK/tools" "$WORK/sudo"
-for tool in bash cat dirname env grep nproc; do
+for tool in bash cat dirname env grep nproc tr; do
   ln -s "$(command -v "$tool")" "$WORK/tools/$tool"
 done
 cat >"$WORK/tools/id" <<'EOF'
@@ -46,6 +46,18 @@ fi
 while [[ $1 == -* ]]; do shift; done
 exec "$@"
 EOF
+# The C library's locales: C and POSIX, and those named in STUB_LOCALES.
+cat >"$WORK/tools/locale" <<'EOF'
+#!/bin/bash
+[ "$1" = -a ] || exit 1
+printf '%s\n' C POSIX $STUB_LOCALES
+EOF
+# Records its arguments; STUB_LOCALEDEF=fail fails, anything else succeeds and makes nothing.
+cat >"$WORK/tools/localedef" <<'EOF'
+#!/bin/bash
+echo "localedef $*" >>"$STUB_LOG"
+[ "$STUB_LOCALEDEF" != fail ]
+EOF
 chmod +x "$WORK/tools/"* "$WORK/sudo/sudo"
 
 fail() {
@@ -67,6 +79,7 @@ run_lab() {
   local path="$WORK/tools"
   [[ " $* " == *" STUB_SUDO="* ]] && path="$WORK/tools:$WORK/sudo"
   env -i PATH="$path" HOME="$WORK" STUB_LOG="$WORK/log" STUB_UID=1000 STUB_MISSING= STUB_APT=ok \
+    STUB_LOCALES= STUB_LOCALEDEF=ok \
     "$@" "$LAB" "$command" </dev/null >"$WORK/stdout" 2>"$WORK/stderr"
   CODE=$?
 }
@@ -125,6 +138,24 @@ expect_log "sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --
 grep -q "^apt-get install .* libgtest-dev .*clang libclang-rt-dev$" "$WORK/log" ||
   fail "did not install the test packages"
 expect_no_word libclang-rt-14-dev
+
+grep -q "^apt-get install .* locales " "$WORK/log" || fail "did not install locales for the tests"
+
+run_lab "no comma locale, not root, no sudo" test STUB_LOCALEDEF=fail
+expect_code 5
+expect_line "lab: the locale ru_RU.UTF-8, under which the tests run a second time, is missing and could not be made"
+expect_line "  su -c 'localedef -i ru_RU -f UTF-8 ru_RU.UTF-8'"
+[ ! -s "$WORK/log" ] || fail "ran localedef without root"
+
+run_lab "root, localedef claims success" test STUB_UID=0
+expect_code 5
+expect_log "localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+expect_line "  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+
+run_lab "sudo refuses to make the locale" test STUB_SUDO=refuse
+expect_code 5
+expect_log "sudo -n localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+expect_line "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
 
 run_lab "unknown command" frobnicate
 expect_code 2

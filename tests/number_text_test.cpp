@@ -1,6 +1,7 @@
 #include "platform/number_text.h"
 #include "platform/errors.h"
 #include "support/exact_rounding.h"
+#include "support/locale_environment.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <locale.h>
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -459,8 +461,9 @@ TEST_F(NumberTextTest, RandomTextsReadAsStrtod) {
       std::memcpy(&Value, &Bits, sizeof Value);
       if (std::isfinite(Value)) {
         char Text[40];
-        std::snprintf(Text, sizeof Text, "%.17g", Value);
-        const QString Local = QString::fromLatin1(Text).replace(QLatin1Char('.'), Sep);
+        const char* End =
+            std::to_chars(Text, Text + sizeof Text, Value, std::chars_format::general, 17).ptr;
+        const QString Local = QString::fromLatin1(Text, End - Text).replace(QLatin1Char('.'), Sep);
         SCOPED_TRACE(Local.toStdString());
         const double Read = TextToFloat(Local);
         EXPECT_EQ(Read, Value);
@@ -552,12 +555,18 @@ TEST_F(NumberTextTest, SeparatorIsTheFirstCodePoint) {
   }
 }
 
+// The separator comes from the locale the tests run under: the point in the
+// usual pass, the comma in the pass under a Russian locale.
 TEST_F(NumberTextTest, ReadsTheSeparatorFromTheLocale) {
+  const QString Expected = SeparatorOfTheEnvironment();
+  ASSERT_FALSE(Expected.isEmpty());
+  SCOPED_TRACE(LocaleOfTheEnvironment().toStdString());
+  EXPECT_EQ(QLocale::system().decimalPoint(), Expected) << "the toolkit reads the environment";
   SetDecimalSeparator(QStringLiteral("#"));
   ReadLocaleDecimalSeparator();
-  const QString Locale = QLocale::system().decimalPoint();
-  EXPECT_FALSE(Locale.isEmpty());
-  EXPECT_EQ(DecimalSeparator(), Locale.left(Locale.at(0).isHighSurrogate() ? 2 : 1));
+  EXPECT_EQ(DecimalSeparator(), Expected);
+  EXPECT_EQ(FloatToText(-2.5), QStringLiteral("-2") + Expected + QStringLiteral("5"));
+  EXPECT_EQ(TextToFloat(QStringLiteral("0") + Expected + QStringLiteral("125")), 0.125);
 }
 
 }  // namespace

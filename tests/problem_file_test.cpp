@@ -1,5 +1,6 @@
 // Problem files without a window: what GLPK's reader makes of a text, the
 // checks that refuse what the program does not solve, and the texts we write.
+#include "files/c_number_locale.h"
 #include "files/exact_numbers.h"
 #include "files/problem_reading.h"
 #include "files/problem_writer.h"
@@ -71,6 +72,7 @@ TEST(ProblemFileReading, NumbersAreTheShortestDecimalOfGlpksDouble) {
     const QByteArray Text = QByteArray("Minimize\n obj: x1 + x2\nSubject To\n c1: ") +
                             Case.Written + " x1 + x2 >= 1\n c2: x1 >= 1\nEnd\n";
     const TRational Read = ::Read(Text).Problem.Rows[0].Coefficients[0];
+    const TCNumberLocale Numbers;
     EXPECT_EQ(Read, ShortestDecimal(std::strtod(Case.Written, nullptr)));
     EXPECT_EQ(Read == Exact(Case.Written), Case.KeptAsWritten);
   }
@@ -301,6 +303,8 @@ TEST(ProblemFileWriting, GlpkReadsTheNearestDoublesUnderOurNames) {
     WriteFile(Path, ProblemFileText(Problem, {}, Format));
     glp_prob* Lp = glp_create_prob();
     glp_term_out(GLP_OFF);
+    // GLPK reads numbers with the point, as glpsol does, whatever the locale.
+    const TCNumberLocale Numbers;
     // As the program reads MPS: without glpsol's tolerance, which drops numbers below 1e-12.
     glp_mpscp Parameters;
     glp_init_mpscp(&Parameters);

@@ -83,6 +83,11 @@ class ProblemFileWindowTest : public FormTest {
 TWindowState ProblemShown(const TWindowState& Window) {
   TWindowState Shown = Window;
   Shown.Enabled.erase("Back");
+  for (TWindowState::TCaption& Caption : Shown.Captions) {
+    if (Caption.Text == MainForm->Back->text() || Caption.Text == MainForm->ActBack->text()) {
+      Caption.Enabled = false;
+    }
+  }
   Shown.Problem.SavedCellText.clear();
   return Shown;
 }

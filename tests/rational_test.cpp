@@ -1,4 +1,5 @@
 #include "method/rational.h"
+#include "files/c_number_locale.h"
 #include "method/rational_text.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -185,7 +186,10 @@ std::string Reference15(const TRational& Value) {
 std::string DigitsOf(const QString& Text) {
   const double Value = std::fabs(TextToFloat(Text));
   char Buffer[40];
-  std::snprintf(Buffer, sizeof Buffer, "%.14e", Value);
+  {
+    const TCNumberLocale Numbers;
+    std::snprintf(Buffer, sizeof Buffer, "%.14e", Value);
+  }
   std::string Digits;
   const char* P = Buffer;
   for (; *P != 'e'; ++P) {

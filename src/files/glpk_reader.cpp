@@ -1,5 +1,6 @@
 #include "files/glpk_reader.h"
 
+#include "files/c_number_locale.h"
 #include "files/glpk_messages.h"
 #include "platform/errors.h"
 
@@ -63,6 +64,7 @@ TRefusal RefusalIn(const std::string& Output, const std::string& Name) {
 bool Read(glp_prob* Lp, TFileFormat Format, int MpsFormat, const std::string& Name,
           TRefusal& Refusal) {
   TTerminalCapture Capture;
+  const TCNumberLocale Numbers;
   // GLPK's MPS reader drops numbers below 1e-12 unless told not to; the LP reader keeps them.
   glp_mpscp Parameters;
   glp_init_mpscp(&Parameters);

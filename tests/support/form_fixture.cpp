@@ -18,6 +18,7 @@
 void FormTest::SetUp() {
   Problem = TProblemState{};
   SetFractionsView(false);
+  SetDecimalSeparator(QStringLiteral("."));
   SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {
     FBoxes.push_back({Kind, Text, Caption});
   });

@@ -16,9 +16,9 @@ struct RecordedBox {
   QString Caption;
 };
 
-// A fresh problem state and a fresh, shown window in the decimals view for
-// every test. Boxes are recorded instead of shown; a box that the test does
-// not take with TakeBoxes() fails it.
+// A fresh problem state and a fresh, shown window in the decimals view, with
+// the point as separator, for every test. Boxes are recorded instead of shown; a box that the test
+// does not take with TakeBoxes() fails it.
 class FormTest : public testing::Test {
  protected:
   void SetUp() override;

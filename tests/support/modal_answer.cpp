@@ -33,6 +33,33 @@ void WhenModal(std::function<void(QWidget*)> Answer) {
   Poll->start(10);
 }
 
+TShownBox AnswerMessageBox(const std::function<void()>& Open) {
+  TShownBox Shown;
+  WhenModal([&](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    if (Box == nullptr) {
+      return;
+    }
+    Shown.Shown = true;
+    Shown.Modal = Box->isModal();
+    Shown.Icon = Box->icon();
+    Shown.Caption = Box->windowTitle();
+    Shown.Text = Box->text();
+    for (QAbstractButton* Button : Box->buttons()) {
+      Shown.Buttons.push_back(Box->standardButton(Button));
+    }
+    if (QAbstractButton* Ok = Box->button(QMessageBox::Ok)) {
+      QTest::mouseClick(Ok, Qt::LeftButton);
+    }
+    Shown.ClosedByOk = !Box->isVisible();
+    if (Box->isVisible()) {
+      Box->reject();
+    }
+  });
+  Open();
+  return Shown;
+}
+
 bool AnswerFileDialog(const std::function<void()>& Open,
                       const std::function<void(QFileDialog&)>& Answer) {
   bool Answered = false;

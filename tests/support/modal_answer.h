@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -10,6 +12,22 @@ class QWidget;
 // Runs Answer on the first modal window or popup that opens within five
 // seconds; the caller then does what opens it.
 void WhenModal(std::function<void(QWidget*)> Answer);
+
+// What a real message box showed, read while it was open.
+struct TShownBox {
+  bool Shown = false;
+  bool Modal = false;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QString Caption;
+  QString Text;
+  std::vector<QMessageBox::StandardButton> Buttons;
+  bool ClosedByOk = false;
+};
+
+// Reads the message box that Open opens and closes it with a real click on
+// its OK button (or, when it has none, rejects it); Shown is false when none
+// opened.
+TShownBox AnswerMessageBox(const std::function<void()>& Open);
 
 // Runs Answer on the file dialog that Open opens; false (and the dialog
 // closed) when none opened or it stayed open after the answer.

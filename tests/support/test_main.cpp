@@ -1,3 +1,5 @@
+#include "platform/number_text.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -5,9 +7,12 @@
 #include <cstdlib>
 
 // Every test program runs with a real QApplication on the offscreen platform.
+// The tests write their numbers with the point, whatever the locale they run
+// under; the tests of the locale's separator read it themselves.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testing::InitGoogleTest(&argc, argv);
   QApplication App(argc, argv);
+  SetDecimalSeparator(QStringLiteral("."));
   return RUN_ALL_TESTS();
 }

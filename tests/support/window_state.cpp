@@ -3,12 +3,14 @@
 #include "support/exact_checks.h"
 #include "window/dialog.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -44,6 +46,28 @@ TWindowState::TGrid GridState(const TStringGrid& Grid) {
     }
   }
   return State;
+}
+
+std::vector<TWindowState::TCaption> CaptionsOf(const TMainForm& F) {
+  std::vector<TWindowState::TCaption> Captions{{F.windowTitle(), F.isEnabled()}};
+  for (const QWidget* Control : F.findChildren<QWidget*>()) {
+    if (Control == F.Hint) {
+      continue;
+    }
+    if (const auto* Label = qobject_cast<const QLabel*>(Control)) {
+      Captions.push_back({Label->text(), Label->isEnabled()});
+    } else if (const auto* Button = qobject_cast<const QAbstractButton*>(Control)) {
+      Captions.push_back({Button->text(), Button->isEnabled()});
+    } else if (const auto* Group = qobject_cast<const QGroupBox*>(Control)) {
+      Captions.push_back({Group->title(), Group->isEnabled()});
+    }
+  }
+  for (const QAction* Action : F.findChildren<QAction*>()) {
+    // Going forward and pausing follow where the log stands, not what the window shows.
+    const bool History = Action == F.ActForward || Action == F.ActPause;
+    Captions.push_back({Action->text(), !History && Action->isEnabled()});
+  }
+  return Captions;
 }
 
 // Collects the differences, a few of each kind.
@@ -138,6 +162,7 @@ TWindowState WindowState(const TMainForm& F) {
   for (const auto& [Name, Button] : ButtonsOf(F)) {
     State.Enabled[Name] = Button->isEnabled();
   }
+  State.Captions = CaptionsOf(F);
   State.DopShown = !F.dop->isHidden();
   State.SmallChecked = F.Small->isChecked();
   State.BigChecked = F.Big->isChecked();
@@ -176,6 +201,16 @@ testing::AssertionResult SameWindowState(const TWindowState& Actual, const TWind
   }
   for (const auto& [Name, Enabled] : Expected.Enabled) {
     D.Check(Name + " enabled", Actual.Enabled.at(Name), Enabled);
+  }
+  for (std::size_t k = 0; k < std::max(Actual.Captions.size(), Expected.Captions.size()); ++k) {
+    const TWindowState::TCaption None{QStringLiteral("(none)"), false};
+    const auto& A = k < Actual.Captions.size() ? Actual.Captions[k] : None;
+    const auto& E = k < Expected.Captions.size() ? Expected.Captions[k] : None;
+    if (!(A == E)) {
+      D.Note("caption " + std::to_string(k) + " " + Quoted(A.Text) +
+             (A.Enabled ? " enabled" : " disabled") + " instead of " + Quoted(E.Text) +
+             (E.Enabled ? " enabled" : " disabled"));
+    }
   }
   D.Check("dop shown", Actual.DopShown, Expected.DopShown);
   D.Check("<= chosen", Actual.SmallChecked, Expected.SmallChecked);

@@ -18,8 +18,8 @@ class TMainForm;
 // Everything a user sees of the window and the program state behind it, read
 // through the public controls, for comparing two moments of a session: every
 // grid's texts (also outside its counts), counts and marks, the labels, every
-// button, the group of the added constraint, the sign, the timer, the problem
-// state, the notes, the exact run and where the run log stands.
+// button, every caption and menu item, the group of the added constraint, the sign, the timer, the
+// problem state, the notes, the exact run and where the run log stands.
 struct TWindowState {
   struct TGrid {
     int RowCount = 0;
@@ -33,6 +33,17 @@ struct TWindowState {
   QString Error;
   QString Hint;
   std::map<std::string, bool> Enabled;
+  // Every other caption in the order of the controls, with its enabled state:
+  // the window's title, the labels but the status line, the buttons, the
+  // groups' titles, the menu items.
+  struct TCaption {
+    QString Text;
+    bool Enabled = false;
+    bool operator==(const TCaption& Other) const {
+      return Text == Other.Text && Enabled == Other.Enabled;
+    }
+  };
+  std::vector<TCaption> Captions;
   bool DopShown = false;
   bool SmallChecked = false;
   bool BigChecked = false;
