@@ -140,18 +140,18 @@ TNearestDigits NearestDigits(double Nearest) {
   return {Digits17 / 100, Exponent, std::fabs(Tail - 50.0) > HalfUlp + 1.0, Tail >= 50.0};
 }
 
-QString RoundedText(bool Negative, std::uint64_t Mantissa, int Exponent, bool Up) {
+TDecimalDigits RoundedDigits(bool Negative, std::uint64_t Mantissa, int Exponent, bool Up) {
   if (Up && ++Mantissa == kTenPow15) {
     Mantissa = kTenPow14;
     ++Exponent;
   }
-  return FormatDecimal(Negative, Mantissa, Exponent);
+  return DecimalDigits(Negative, Mantissa, Exponent);
 }
 
 // The 15-digit text from the exact value alone, for a value too small for
 // any double: its decimal exponent E is found first, then the digits are
 // floor(|Value| * 10^(14 - E)) with the remainder deciding the rounding.
-QString ExactDecimalText(const mpz_class& SignedNumerator, const mpz_class& Denominator) {
+TDecimalDigits ExactDecimalDigits(const mpz_class& SignedNumerator, const mpz_class& Denominator) {
   const mpz_class Numerator = abs(SignedNumerator);
   // Within one of the true exponent; corrected below.
   long Exponent = static_cast<long>(mpz_sizeinbase(Numerator.get_mpz_t(), 10)) -
@@ -182,23 +182,24 @@ QString ExactDecimalText(const mpz_class& SignedNumerator, const mpz_class& Deno
   mpz_class Quotient;
   mpz_class Remainder;
   mpz_tdiv_qr(Quotient.get_mpz_t(), Remainder.get_mpz_t(), Top.get_mpz_t(), Bottom.get_mpz_t());
-  return RoundedText(sgn(SignedNumerator) < 0, std::stoull(Quotient.get_str(10)),
-                     static_cast<int>(Exponent), 2 * Remainder >= Bottom);
+  return RoundedDigits(sgn(SignedNumerator) < 0, std::stoull(Quotient.get_str(10)),
+                       static_cast<int>(Exponent), 2 * Remainder >= Bottom);
 }
 
-QString DecimalTextOf(const mpz_class& Numerator, const mpz_class& Denominator, double Nearest) {
+TDecimalDigits DecimalDigitsOf(const mpz_class& Numerator, const mpz_class& Denominator,
+                               double Nearest) {
   if (sgn(Numerator) == 0) {
-    return QStringLiteral("0");
+    return DecimalDigits(false, 0, 0);
   }
   if (Nearest == 0.0) {
     // Below the smallest double: only the exact value has digits.
-    return ExactDecimalText(Numerator, Denominator);
+    return ExactDecimalDigits(Numerator, Denominator);
   }
   const TNearestDigits Digits = NearestDigits(Nearest);
   const bool Up = Digits.Decided
                       ? Digits.Up
                       : AtOrAboveMidpoint(Numerator, Denominator, Digits.Mantissa, Digits.Exponent);
-  return RoundedText(sgn(Numerator) < 0, Digits.Mantissa, Digits.Exponent, Up);
+  return RoundedDigits(sgn(Numerator) < 0, Digits.Mantissa, Digits.Exponent, Up);
 }
 
 }  // namespace
@@ -208,20 +209,31 @@ QString DecimalText(const TRational& Value) {
 }
 
 QString DecimalText(const TRational& Value, double Nearest) {
-  return DecimalTextOf(Value.get_num(), Value.get_den(), Nearest);
+  return DigitsText(DecimalDigitsOf(Value.get_num(), Value.get_den(), Nearest));
 }
 
 QString DecimalText(const TQuotient& Value, double Nearest) {
-  return DecimalTextOf(Value.Numerator, Value.Denominator, Nearest);
+  return DigitsText(DecimalDigitsOf(Value, Nearest));
+}
+
+TDecimalDigits DecimalDigitsOf(const TQuotient& Value, double Nearest) {
+  return DecimalDigitsOf(Value.Numerator, Value.Denominator, Nearest);
 }
 
 QString NearestDecimalText(double Nearest) {
+  const std::optional<TDecimalDigits> Digits = NearestDecimalDigits(Nearest);
+  return Digits ? DigitsText(*Digits) : QString();
+}
+
+std::optional<TDecimalDigits> NearestDecimalDigits(double Nearest) {
   if (Nearest == 0.0) {
-    return QString();
+    return std::nullopt;
   }
   const TNearestDigits Digits = NearestDigits(Nearest);
-  return Digits.Decided ? RoundedText(Nearest < 0.0, Digits.Mantissa, Digits.Exponent, Digits.Up)
-                        : QString();
+  if (!Digits.Decided) {
+    return std::nullopt;
+  }
+  return RoundedDigits(Nearest < 0.0, Digits.Mantissa, Digits.Exponent, Digits.Up);
 }
 
 QString FractionText(const TRational& Value) {

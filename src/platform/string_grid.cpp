@@ -62,6 +62,10 @@ void TStringGrid::SetCell(int ACol, int ARow, const QString& Text) {
   FModel->Write(ACol, ARow, Text);
 }
 
+void TStringGrid::SetNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+  FModel->WriteNumber(ACol, ARow, Digits);
+}
+
 int TStringGrid::RowCount() const {
   return FModel->RowCount();
 }
