@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -113,7 +114,73 @@ struct TNearestDigits {
   bool Up;
 };
 
+// Powers of ten that are exact doubles.
+constexpr int kExactPowers = 23;
+constexpr auto kPowersOfTen = [] {
+  std::array<double, kExactPowers> Powers{};
+  double Power = 1.0;
+  for (double& Entry : Powers) {
+    Entry = Power;
+    Power *= 10.0;
+  }
+  return Powers;
+}();
+
+// The same found by scaling the double by an exact power of ten, for
+// magnitudes in [1e-8, 1e15): the product is kept exactly as Hi + Lo (a fused
+// multiply-add gives Lo), so its integer part is the 15 digits and its
+// fraction, against half an ulp of the double, tells whether the rounding is
+// decided. False outside that range.
+bool ScaledDigits(double Magnitude, TNearestDigits& Digits) {
+  if (!(Magnitude >= 1e-8 && Magnitude < 1e15)) {
+    return false;
+  }
+  int Exponent = static_cast<int>(std::floor(std::log10(Magnitude)));
+  double Hi = 0.0;
+  double Lo = 0.0;
+  // log10 may be one off next to a power of ten; the exact product corrects it.
+  for (int Tries = 0; Tries < 3; ++Tries) {
+    const int Shift = 14 - Exponent;
+    if (Shift < 0 || Shift >= kExactPowers) {
+      return false;
+    }
+    const double Power = kPowersOfTen[static_cast<std::size_t>(Shift)];
+    Hi = Magnitude * Power;
+    Lo = std::fma(Magnitude, Power, -Hi);
+    if (Hi < 1e14 || (Hi == 1e14 && Lo < 0.0)) {
+      --Exponent;
+    } else if (Hi > 1e15 || (Hi == 1e15 && Lo >= 0.0)) {
+      ++Exponent;
+    } else {
+      double Integer = std::floor(Hi);
+      // Hi - Integer is exact; Lo is at most half an ulp of Hi.
+      double Fraction = (Hi - Integer) + Lo;
+      if (Fraction < 0.0) {
+        Integer -= 1.0;
+        Fraction += 1.0;
+      } else if (Fraction >= 1.0) {
+        Integer += 1.0;
+        Fraction -= 1.0;
+      }
+      int Binary = 0;
+      std::frexp(Magnitude, &Binary);
+      // Half an ulp above the double, which is at least the one below it;
+      // the margin covers the rounding of the sums above many times over.
+      const double HalfUlp = std::ldexp(Power, Binary - 54);
+      const double Margin = HalfUlp + 1e-9;
+      Digits = {static_cast<std::uint64_t>(Integer), Exponent, std::fabs(Fraction - 0.5) > Margin,
+                Fraction > 0.5};
+      return true;
+    }
+  }
+  return false;
+}
+
 TNearestDigits NearestDigits(double Nearest) {
+  TNearestDigits Scaled;
+  if (ScaledDigits(std::fabs(Nearest), Scaled)) {
+    return Scaled;
+  }
   // The 17 significant digits of the double, correctly rounded:
   // "d.dddddddddddddddde-xx". The first 15 are the candidate, the last two
   // tell how far the double is from the midpoint where rounding turns.
