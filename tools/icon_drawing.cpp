@@ -1,4 +1,4 @@
-#include "window/app_icon.h"
+#include "icon_drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,12 +35,4 @@ QImage DrawAppIcon(int Size) {
   P.setBrush(QColor(220, 0, 0));
   P.drawEllipse(QPointF(22, 34), 5, 5);
   return Image;
-}
-
-QIcon AppIcon() {
-  QIcon Icon;
-  for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
-    Icon.addPixmap(QPixmap::fromImage(DrawAppIcon(Size)));
-  }
-  return Icon;
 }
