@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -135,41 +136,43 @@ bool ScaledDigits(double Magnitude, TNearestDigits& Digits) {
   if (!(Magnitude >= 1e-8 && Magnitude < 1e15)) {
     return false;
   }
-  int Exponent = static_cast<int>(std::floor(std::log10(Magnitude)));
-  double Hi = 0.0;
-  double Lo = 0.0;
-  // log10 may be one off next to a power of ten; the exact product corrects it.
+  // Magnitude lies in [2^(Binary - 1), 2^Binary); a normal double in this range.
+  std::uint64_t Bits = 0;
+  std::memcpy(&Bits, &Magnitude, sizeof Bits);
+  const int Binary = static_cast<int>(Bits >> 52) - 1022;
+  // Half an ulp above the double, which is at least the one below it: 2^(Binary - 54).
+  const std::uint64_t HalfUlpBits = static_cast<std::uint64_t>(Binary - 54 + 1023) << 52;
+  double HalfUlpOfMagnitude = 0.0;
+  std::memcpy(&HalfUlpOfMagnitude, &HalfUlpBits, sizeof HalfUlpOfMagnitude);
+  // The decimal exponent of the leading digit, or one below it; the exact product corrects it.
+  int Exponent = static_cast<int>(std::floor((Binary - 1) * 0.30102999566398120));
   for (int Tries = 0; Tries < 3; ++Tries) {
     const int Shift = 14 - Exponent;
     if (Shift < 0 || Shift >= kExactPowers) {
       return false;
     }
     const double Power = kPowersOfTen[static_cast<std::size_t>(Shift)];
-    Hi = Magnitude * Power;
-    Lo = std::fma(Magnitude, Power, -Hi);
+    const double Hi = Magnitude * Power;
+    const double Lo = std::fma(Magnitude, Power, -Hi);
     if (Hi < 1e14 || (Hi == 1e14 && Lo < 0.0)) {
       --Exponent;
     } else if (Hi > 1e15 || (Hi == 1e15 && Lo >= 0.0)) {
       ++Exponent;
     } else {
-      double Integer = std::floor(Hi);
-      // Hi - Integer is exact; Lo is at most half an ulp of Hi.
-      double Fraction = (Hi - Integer) + Lo;
+      // Below 2^50: the integer part converts exactly, Hi - Integer is exact,
+      // and Lo is at most half an ulp of Hi.
+      auto Integer = static_cast<std::uint64_t>(Hi);
+      double Fraction = (Hi - static_cast<double>(Integer)) + Lo;
       if (Fraction < 0.0) {
-        Integer -= 1.0;
+        --Integer;
         Fraction += 1.0;
       } else if (Fraction >= 1.0) {
-        Integer += 1.0;
+        ++Integer;
         Fraction -= 1.0;
       }
-      int Binary = 0;
-      std::frexp(Magnitude, &Binary);
-      // Half an ulp above the double, which is at least the one below it;
-      // the margin covers the rounding of the sums above many times over.
-      const double HalfUlp = std::ldexp(Power, Binary - 54);
-      const double Margin = HalfUlp + 1e-9;
-      Digits = {static_cast<std::uint64_t>(Integer), Exponent, std::fabs(Fraction - 0.5) > Margin,
-                Fraction > 0.5};
+      // The margin covers the rounding of the sums above many times over.
+      const double Margin = HalfUlpOfMagnitude * Power + 1e-9;
+      Digits = {Integer, Exponent, std::fabs(Fraction - 0.5) > Margin, Fraction > 0.5};
       return true;
     }
   }
