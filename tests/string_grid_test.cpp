@@ -487,6 +487,8 @@ TEST(StringGridContents, TheRevisionGrowsWithEveryChangeAndOnlyThen) {
        false},
       {"another number", [&] { Grid.SetNumber(2, 2, DecimalDigits(true, 200000000000000, 0)); },
        true},
+      {"the number's own text", [&] { Grid.SetCell(2, 2, QStringLiteral("-2")); }, false},
+      {"a text over the number", [&] { Grid.SetCell(2, 2, QStringLiteral("-2.5")); }, true},
       {"another row count", [&] { Grid.SetRowCount(5); }, true},
       {"the same row count", [&] { Grid.SetRowCount(5); }, false},
       {"another column count", [&] { Grid.SetColCount(2); }, true},

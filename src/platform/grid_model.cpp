@@ -123,8 +123,9 @@ QString TGridModel::Text(int ACol, int ARow) const {
 bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
   if (ACol < 0 || ARow < 0)
     return false;
+  // A number stays one when its own text is written over it.
   const TCell* Old = Find(ACol, ARow);
-  if (Old ? !Old->Number && Old->Text == Value : Value.isEmpty())
+  if (Old ? (Old->Number ? DigitsText(Old->Digits) : Old->Text) == Value : Value.isEmpty())
     return false;
   TCell& Cell = Place(ACol, ARow);
   Cell.Text = Value;
