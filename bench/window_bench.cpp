@@ -106,4 +106,10 @@ void BM_StepOfTheTick50x50(benchmark::State& State) {
 }
 BENCHMARK(BM_StepOfTheTick50x50)->Unit(benchmark::kMillisecond);
 
+// The same beside the tick in the real X server, so that both meet the same load of the machine.
+void BM_StepOfTheTickRealX50x50(benchmark::State& State) {
+  BM_StepOfTheTick50x50(State);
+}
+BENCHMARK(BM_StepOfTheTickRealX50x50)->Unit(benchmark::kMillisecond);
+
 }  // namespace
