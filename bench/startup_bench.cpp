@@ -1,8 +1,10 @@
-// Program start to the window shown, and the resident memory with the largest
+// Program start to the window shown, beside a minimal Qt Widgets window shown
+// the same way in the same run, and the resident memory with the largest
 // problem solved and its whole history kept (gone through back to the start
 // and forward again). Each measurement runs this program again as a child of
 // its own, so that nothing already loaded here is counted; the child prints
-// its resident memory and the states its history keeps when it is done.
+// its resident memory and the states its history keeps when it is done, and
+// the time runs until that line arrives.
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 #include "window/window_history.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -35,6 +38,7 @@ std::string SelfPath;
 struct TChildReport {
   double Megabytes = -1.0;
   int States = 0;
+  double Seconds = 0.0;  // from the spawn to the child's line
 };
 
 // Runs this program again in a child mode; returns the resident megabytes it
@@ -50,6 +54,7 @@ TChildReport RunChild(const char* Mode) {
   posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
   setenv(ChildMode, Mode, 1);
   char* Argv[] = {SelfPath.data(), nullptr};
+  const auto Begin = std::chrono::steady_clock::now();
   pid_t Child = 0;
   const int Spawned = posix_spawn(&Child, SelfPath.c_str(), &Actions, nullptr, Argv, environ);
   unsetenv(ChildMode);
@@ -60,12 +65,13 @@ TChildReport RunChild(const char* Mode) {
   while (Spawned == 0 && read(Pipe[0], &Byte, 1) == 1 && Byte != '\n') {
     Line += Byte;
   }
+  TChildReport Report;
+  Report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
   close(Pipe[0]);
   if (Spawned != 0) {
     return {};
   }
   waitpid(Child, nullptr, 0);
-  TChildReport Report;
   if (std::sscanf(Line.c_str(), "%lf %d", &Report.Megabytes, &Report.States) < 1) {
     return {};
   }
@@ -75,14 +81,12 @@ TChildReport RunChild(const char* Mode) {
 void Measure(benchmark::State& State, const char* Mode) {
   TChildReport Report;
   for (auto _ : State) {
-    const auto Begin = std::chrono::steady_clock::now();
     Report = RunChild(Mode);
-    const auto End = std::chrono::steady_clock::now();
     if (Report.Megabytes < 0.0) {
       State.SkipWithError("the child reported nothing");
       return;
     }
-    State.SetIterationTime(std::chrono::duration<double>(End - Begin).count());
+    State.SetIterationTime(Report.Seconds);
   }
   State.counters["rss_MB"] = Report.Megabytes;
   State.counters["states"] = Report.States;
@@ -92,6 +96,46 @@ void BM_StartToWindowShown(benchmark::State& State) {
   Measure(State, "startup");
 }
 BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// In a real X server (under xvfb-run with QT_QPA_PLATFORM=xcb) the program and
+// a minimal window take turns, so that both meet the same load of the machine.
+bool RealX() {
+  const char* Platform = std::getenv("QT_QPA_PLATFORM");
+  return Platform && std::strcmp(Platform, "xcb") == 0 && std::getenv("DISPLAY");
+}
+
+void StartInRealX(benchmark::State& State, const char* Mode, const char* Other) {
+  if (!RealX()) {
+    State.SkipWithError("needs a real X server: QT_QPA_PLATFORM=xcb under xvfb-run");
+    return;
+  }
+  TChildReport Report;
+  for (auto _ : State) {
+    RunChild(Other);
+    Report = RunChild(Mode);
+    if (Report.Megabytes < 0.0) {
+      State.SkipWithError("the child reported nothing");
+      return;
+    }
+    State.SetIterationTime(Report.Seconds);
+  }
+}
+
+void BM_StartToWindowShownRealX(benchmark::State& State) {
+  StartInRealX(State, "startup", "minimal");
+}
+BENCHMARK(BM_StartToWindowShownRealX)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MinimalWindowShownRealX(benchmark::State& State) {
+  StartInRealX(State, "minimal", "startup");
+}
+BENCHMARK(BM_MinimalWindowShownRealX)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemoryRunAndHistory50x50(benchmark::State& State) {
   Measure(State, "memory");
@@ -117,14 +161,26 @@ double ResidentMegabytes() {
 // The child: the program's own start to its window shown, or that and then the
 // largest problem entered and solved tick by tick, and its history gone
 // through back to the start and forward again.
-int RunChildMode(const char* Mode, int argc, char** argv) {
-  QApplication App(argc, argv);
-  TMainForm Form;
-  Form.show();
-  while (!Form.windowHandle() || !Form.windowHandle()->isExposed()) {
+void ShowAndWait(QWidget& Window) {
+  Window.show();
+  while (!Window.windowHandle() || !Window.windowHandle()->isExposed()) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   }
   QApplication::processEvents();
+}
+
+int RunChildMode(const char* Mode, int argc, char** argv) {
+  QApplication App(argc, argv);
+  if (std::strcmp(Mode, "minimal") == 0) {
+    // The yardstick: a plain widget, shown and waited for as the program's window is.
+    QWidget Window;
+    ShowAndWait(Window);
+    std::printf("%.1f 0\n", ResidentMegabytes());
+    std::fflush(stdout);
+    return 0;
+  }
+  TMainForm Form;
+  ShowAndWait(Form);
   if (std::strcmp(Mode, "memory") == 0) {
     EnterProblem(Form, LargestProblem(2));
     Form.StepClick(nullptr);
@@ -144,6 +200,8 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
     }
   }
   std::printf("%.1f %d\n", ResidentMegabytes(), Form.History().States().Count());
+  // The line ends the measurement; tearing the window down is not part of it.
+  std::fflush(stdout);
   return 0;
 }
 

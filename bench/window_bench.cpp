@@ -1,14 +1,21 @@
 // One whole tick on the largest problem: the exact step, ShowTableau into the
-// grids and the repaint that follows, offscreen; and the same steps without
-// the window, so that the table can show what the display adds.
+// grids and the repaint that follows, offscreen and in a real X server; and
+// the same steps without the window, so that the table can show what the
+// display adds.
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -23,10 +30,15 @@ bool Optimal() {
   return true;
 }
 
-void BM_WholeTick50x50(benchmark::State& State) {
+// Ticks of the largest problem's run, started again whenever it ends; After
+// runs inside the timing after each tick's events.
+void WholeTicks(benchmark::State& State, const std::function<void()>& After) {
   Problem = TProblemState{};
   TMainForm Form;
   Form.show();
+  while (!Form.windowHandle() || !Form.windowHandle()->isExposed()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
   EnterProblem(Form, LargestProblem(1));
   Form.StepClick(nullptr);
   Form.Timer->stop();
@@ -42,9 +54,30 @@ void BM_WholeTick50x50(benchmark::State& State) {
     Form.TimerTimer(nullptr);
     // The batched view update and the repaint belong to the tick.
     QApplication::processEvents();
+    After();
   }
 }
+
+void BM_WholeTick50x50(benchmark::State& State) {
+  WholeTicks(State, [] {});
+}
 BENCHMARK(BM_WholeTick50x50)->Unit(benchmark::kMillisecond);
+
+// The same painted by an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb):
+// a round trip after the tick returns only when the server has carried out
+// every request before it, the drawing of the window included.
+void BM_WholeTickRealX50x50(benchmark::State& State) {
+  const auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!X11) {
+    State.SkipWithError("needs a real X server: QT_QPA_PLATFORM=xcb under xvfb-run");
+    return;
+  }
+  xcb_connection_t* Connection = X11->connection();
+  WholeTicks(State, [Connection] {
+    std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+  });
+}
+BENCHMARK(BM_WholeTickRealX50x50)->Unit(benchmark::kMillisecond);
 
 // The exact steps of the same run alone: plan, carry-out, the state's doubles.
 void BM_StepOfTheTick50x50(benchmark::State& State) {
@@ -72,5 +105,11 @@ void BM_StepOfTheTick50x50(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_StepOfTheTick50x50)->Unit(benchmark::kMillisecond);
+
+// The same beside the tick in the real X server, so that both meet the same load of the machine.
+void BM_StepOfTheTickRealX50x50(benchmark::State& State) {
+  BM_StepOfTheTick50x50(State);
+}
+BENCHMARK(BM_StepOfTheTickRealX50x50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

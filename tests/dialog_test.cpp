@@ -58,6 +58,14 @@ TEST_F(DialogTest, WindowAndGroupsAsDesigned) {
   EXPECT_TRUE(Form->windowTitle().startsWith(
       QStringLiteral("Лабораторная работа по Методам оптимизации. ")));
   EXPECT_FALSE(Form->windowIcon().isNull());
+  // Every size of the icon comes from the resources drawn at build time: a
+  // missing file would leave an empty pixmap.
+  for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QImage Icon = Form->windowIcon().pixmap(Size).toImage();
+    ASSERT_EQ(Icon.size(), QSize(Size, Size)) << Size;
+    EXPECT_EQ(Icon.pixelColor(Size / 2, Size / 2).alpha(), 255) << Size;
+    EXPECT_EQ(Icon.pixelColor(0, 0).alpha(), 0) << "rounded corner, " << Size;
+  }
   // The panel keeps its design size; the menu bar lies above it and the status line below.
   const int MenuHeight = Form->Menu->height();
   EXPECT_GT(MenuHeight, 0);

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <random>
+
 namespace {
 
 class FractionsViewTest : public FormTest {
@@ -320,6 +322,58 @@ TEST_F(FractionsViewTest, GoingBackShowsTheNumbersInTheCurrentView) {
   Click(Form->Back);
   Form->ActForward->trigger();
   EXPECT_EQ(Form->TableGB->Cell(3, 1), QStringLiteral("-0.333333333333333"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every cell of the tableau the grids show, against the run's own text of it.
+void ExpectRunsTexts(const TMainForm& Form) {
+  const TExactTableau& T = ExactRun.Tableau();
+  const int n = T.VarCount();
+  const int m = T.ConCount();
+  EXPECT_EQ(Form.TableZ->Cell(0, 0), ExactRun.CellText(0, 0));
+  for (int i = 1; i <= m; ++i) {
+    ASSERT_EQ(Form.TableB->Cell(0, i - 1), ExactRun.CellText(i, 0)) << "row " << i;
+  }
+  for (int j = 1; j <= n + m; ++j) {
+    ASSERT_EQ(Form.TableCP->Cell(j - 1, 0), ExactRun.CellText(0, j)) << "column " << j;
+    for (int i = 1; i <= m; ++i) {
+      ASSERT_EQ(Form.TableGB->Cell(j - 1, i - 1), ExactRun.CellText(i, j)) << i << ", " << j;
+    }
+  }
+}
+
+// The grids keep a tableau's decimals as digits and write them out when a
+// cell is drawn or read: every text is still the run's, in either view, on
+// every tick, and in a state gone back to.
+TEST_F(FractionsViewTest, EveryCellOfARandomTableauShowsTheRunsText) {
+  std::mt19937_64 Random(5);
+  for (const TDataKind Kind : {TDataKind::TwoDecimal, TDataKind::FifteenDigit}) {
+    SCOPED_TRACE(Kind == TDataKind::TwoDecimal ? "two decimals" : "15 digits");
+    ResetProblem();
+    EnterProblem(*Form, RandomFeasibleProblem(Random, 10, 12, Kind));
+    Click(Form->Step);
+    int Ticks = 0;
+    for (; Ticks < 4; ++Ticks) {
+      NextTick();
+      QApplication::processEvents();
+      ExpectRunsTexts(*Form);
+      Switch();
+      ExpectRunsTexts(*Form);
+      Switch();
+      if (!Form->next->isEnabled()) {
+        break;
+      }
+      Click(Form->next);
+    }
+    ASSERT_GE(Ticks, 2) << "the run ended too soon to show a tableau twice";
+    ASSERT_GE(ExactRun.Steps(), 2);
+    ASSERT_FALSE(FractionsView());
+    Click(Form->Back);
+    ExpectRunsTexts(*Form);
+  }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ grep -qx "  su -c 'apt-get update && apt-get install -y --no-install-recommends 
   "$WORK/stderr" || fail "no command to install as root through su"
 grep -q "^lab: these packages are missing and could not be installed: .*qt6-base-dev" \
   "$WORK/stderr" || fail "does not name qt6-base-dev"
-for package in libgtest-dev libbenchmark-dev glpk-utils poppler-utils clang libclang-rt-dev; do
+for package in libgtest-dev libbenchmark-dev libxcb1-dev glpk-utils poppler-utils clang libclang-rt-dev; do
   expect_no_word "$package"
 done
 [ ! -s "$WORK/log" ] || fail "ran apt-get or sudo"

@@ -254,6 +254,47 @@ TEST_F(RationalTest, DecimalTextIsThe15DigitRoundingOfTheExactValue) {
   EXPECT_GT(Exact, 29000);
 }
 
+// A double is an exact value of its own, so FloatToText, which rounds it by
+// another road, says what the double alone must give; and for most values of
+// a tableau the double alone decides, with no exact arithmetic.
+TEST_F(RationalTest, NearestDecimalTextOfADoubleIsItsFloatToText) {
+  std::mt19937_64 Random(11);
+  std::uniform_real_distribution<double> Unit(1.0, 10.0);
+  std::uniform_int_distribution<int> Decade(-12, 18);
+  std::uniform_int_distribution<std::uint64_t> Digits(100000000000000ULL, 999999999999999ULL);
+  int Decided = 0;
+  int Rounds = 0;
+  for (int Round = 0; Round < 40000; ++Round, ++Rounds) {
+    double X = 0.0;
+    switch (Round % 4) {
+      case 0:  // anywhere across the decades
+        X = Unit(Random) * std::pow(10.0, Decade(Random));
+        break;
+      case 1:  // next to a midpoint of the 15th digit
+        X = (static_cast<double>(Digits(Random)) + 0.5) * std::pow(10.0, Decade(Random) - 14);
+        X = std::nextafter(X, Round % 8 == 1 ? 0.0 : 1e300);
+        break;
+      case 2:  // on a midpoint that a double holds exactly
+        X = static_cast<double>(Digits(Random)) + 0.5;
+        break;
+      default:  // next to a power of ten
+        X = std::nextafter(std::pow(10.0, Decade(Random)), Round % 8 == 3 ? 0.0 : 1e300);
+        break;
+    }
+    if (Round % 3 == 0) {
+      X = -X;
+    }
+    const QString Text = NearestDecimalText(X);
+    if (!Text.isEmpty()) {
+      ++Decided;
+      EXPECT_EQ(Text, FloatToText(X)) << std::hexfloat << X;
+    }
+    EXPECT_EQ(DecimalText(TRational(X), X), FloatToText(X)) << std::hexfloat << X;
+  }
+  EXPECT_TRUE(NearestDecimalText(100000000000000.5).isEmpty()) << "a tie needs the exact value";
+  EXPECT_GT(Decided, Rounds / 2);
+}
+
 TEST_F(RationalTest, DecimalTextOfValuesBelowTheSmallestDouble) {
   mpz_class Power;
   mpz_ui_pow_ui(Power.get_mpz_t(), 10, 600);

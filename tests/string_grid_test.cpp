@@ -1,4 +1,5 @@
 #include "platform/string_grid.h"
+#include "platform/number_text.h"
 #include "support/editor_input.h"
 
 #include <QApplication>
@@ -370,6 +371,8 @@ TEST(StringGridContents, PutBackEveryTextCountAndMarkAsTheyWere) {
     Grid.SetCell(9, 7, QStringLiteral("far"));
     Grid.SetCell(2, 1, QStringLiteral("emptied"));
     Grid.SetCell(2, 1, QString());
+    Grid.SetNumber(3, 0, DecimalDigits(true, 333333333333333, -1));
+    Grid.SetNumber(10, 6, DecimalDigits(false, 125000000000000, 20));
     Grid.SetMark(1, 2, TCellMark::PivotRow);
     Grid.SetMark(1, 2, TCellMark::PivotCell);
     Grid.SetMark(8, 8, TCellMark::NextPivotRow);
@@ -378,6 +381,8 @@ TEST(StringGridContents, PutBackEveryTextCountAndMarkAsTheyWere) {
 
     Grid.SetCell(0, 0, QStringLiteral("other"));
     Grid.SetCell(3, 3, QStringLiteral("new"));
+    Grid.SetNumber(3, 0, DecimalDigits(true, 333333333333334, -1));
+    Grid.SetCell(10, 6, QStringLiteral("1.25E20"));
     Grid.ClearRow(7);
     Grid.ClearMarks();
     Grid.SetMark(0, 0, TCellMark::EnteringColumn);
@@ -393,7 +398,55 @@ TEST(StringGridContents, PutBackEveryTextCountAndMarkAsTheyWere) {
     Grid.SetColCount(10);
     Grid.SetRowCount(8);
     EXPECT_EQ(DisplayText(Grid, 9, 7), QStringLiteral("far")) << "kept outside the counts";
+    EXPECT_EQ(Grid.Cell(3, 0), QStringLiteral("-0.333333333333333"));
+    EXPECT_EQ(Grid.Cell(10, 6), QStringLiteral("1.25E20"));
   }
+}
+
+// A number's digits become its text only when the cell is drawn or read; the
+// text is the one the number text would have been when written.
+TEST(StringGridStore, NumbersReadAsTheTextOfTheirDigits) {
+  const struct {
+    const char* Separator;
+    bool Negative;
+    std::uint64_t Mantissa;
+    int Exponent;
+  } Cases[] = {
+      {".", false, 0, 0},
+      {".", true, 166666666666667, 0},
+      {",", false, 500000000000000, -5},
+      {"\u066B", false, 150000000000000, 0},
+      {"\U0001D7CE", true, 100000000000000, 14},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Separator);
+    SetDecimalSeparator(QString::fromUtf8(Case.Separator));
+    const QString Expected = FormatDecimal(Case.Negative, Case.Mantissa, Case.Exponent);
+    TStringGrid Grid(nullptr, 3, 3);
+    Grid.SetCell(1, 1, QStringLiteral("typed"));
+    Grid.SetNumber(1, 1, DecimalDigits(Case.Negative, Case.Mantissa, Case.Exponent));
+    // Another separator later changes no text already written.
+    SetDecimalSeparator(QStringLiteral("."));
+    EXPECT_EQ(Grid.Cell(1, 1), Expected);
+    EXPECT_EQ(DisplayText(Grid, 1, 1), Expected);
+    EXPECT_EQ(Grid.model()->data(Grid.model()->index(1, 1), Qt::EditRole).toString(), Expected);
+    Grid.SetCell(1, 1, QStringLiteral("typed again"));
+    EXPECT_EQ(Grid.Cell(1, 1), QStringLiteral("typed again"));
+  }
+  SetDecimalSeparator(QStringLiteral("."));
+}
+
+TEST(StringGridBatch, ANumberWrittenAgainSendsNoUpdate) {
+  TStringGrid Grid(nullptr, 4, 4);
+  Grid.SetNumber(2, 2, DecimalDigits(false, 250000000000000, 0));
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetNumber(2, 2, DecimalDigits(false, 250000000000000, 0));
+  Grid.FlushUpdates();
+  EXPECT_EQ(Changed.count(), 0);
+  Grid.SetNumber(2, 2, DecimalDigits(false, 250000000000001, 0));
+  Grid.FlushUpdates();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{2, 2, 2, 2}}));
 }
 
 TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {
@@ -429,6 +482,13 @@ TEST(StringGridContents, TheRevisionGrowsWithEveryChangeAndOnlyThen) {
       {"a new text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, true},
       {"the same text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, false},
       {"a text outside the counts", [&] { Grid.SetCell(7, 7, QStringLiteral("z")); }, true},
+      {"a number", [&] { Grid.SetNumber(2, 2, DecimalDigits(false, 200000000000000, 0)); }, true},
+      {"the same number", [&] { Grid.SetNumber(2, 2, DecimalDigits(false, 200000000000000, 0)); },
+       false},
+      {"another number", [&] { Grid.SetNumber(2, 2, DecimalDigits(true, 200000000000000, 0)); },
+       true},
+      {"the number's own text", [&] { Grid.SetCell(2, 2, QStringLiteral("-2")); }, false},
+      {"a text over the number", [&] { Grid.SetCell(2, 2, QStringLiteral("-2.5")); }, true},
       {"another row count", [&] { Grid.SetRowCount(5); }, true},
       {"the same row count", [&] { Grid.SetRowCount(5); }, false},
       {"another column count", [&] { Grid.SetColCount(2); }, true},

@@ -1,5 +1,6 @@
-// Writes the program's icon as PNG files for installation (hicolor sizes).
-#include "window/app_icon.h"
+// Writes the program's icon as PNG files in the hicolor layout, for
+// installation and for the program's resources.
+#include "icon_drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir Root(QString::fromLocal8Bit(argv[1]));
-  for (int Size : {16, 32, 48, 64, 128, 256}) {
+  for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString Folder = QStringLiteral("%1x%1/apps").arg(Size);
     if (!Root.mkpath(Folder) ||
         !DrawAppIcon(Size).save(Root.filePath(Folder + QStringLiteral("/dualsimplex.png")))) {

@@ -27,18 +27,29 @@ TPackedProblem::TPackedProblem(const TProblemState& State)
       FConCount(State.ConCount),
       FSavedCellText(State.SavedCellText),
       FStepMode(State.StepMode) {
-  const auto Pack = [this](const double* Row, int Length) {
+  // The rows' lengths first, so that the values go into a buffer of their final size.
+  const auto Measure = [](const double* Row, int Length) {
     while (Length > 0 && PositiveZero(Row[Length - 1])) {
       --Length;
     }
-    FValues.insert(FValues.end(), Row, Row + Length);
-    FLengths.push_back(static_cast<std::uint8_t>(Length));
+    return Length;
   };
+  std::size_t Total = 0;
   for (const auto& Row : State.Tab) {
-    Pack(Row, MaxColumns + 1);
+    FLengths.push_back(static_cast<std::uint8_t>(Measure(Row, MaxColumns + 1)));
+    Total += FLengths.back();
   }
   for (const auto& Row : State.Orig) {
-    Pack(Row, MaxVariables + 1);
+    FLengths.push_back(static_cast<std::uint8_t>(Measure(Row, MaxVariables + 1)));
+    Total += FLengths.back();
+  }
+  FValues.reserve(Total);
+  std::size_t Row = 0;
+  for (const auto& Values : State.Tab) {
+    FValues.insert(FValues.end(), Values, Values + FLengths[Row++]);
+  }
+  for (const auto& Values : State.Orig) {
+    FValues.insert(FValues.end(), Values, Values + FLengths[Row++]);
   }
   std::copy(std::begin(State.NF), std::end(State.NF), FNF.begin());
   std::copy(std::begin(State.NB), std::end(State.NB), FNB.begin());

@@ -53,11 +53,18 @@ TStepRecord TExactRun::PlanStep() const {
 }
 
 QString TExactRun::CellText(int i, int j) const {
+  if (FractionsView()) {
+    return FTableau.IsZero(i, j) ? QStringLiteral("0") : FractionText(FTableau.Value(i, j));
+  }
+  return DigitsText(CellDigits(i, j));
+}
+
+TDecimalDigits TExactRun::CellDigits(int i, int j) const {
   // Many entries are exact zeros, which no double can tell from tiny values.
   if (FTableau.IsZero(i, j)) {
-    return QStringLiteral("0");
+    return DecimalDigits(false, 0, 0);
   }
-  return ShownText(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
+  return ShownDigits(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
 }
 
 QString TExactRun::ObjectiveText() const {

@@ -4,6 +4,7 @@
 #include "method/exact_problem.h"
 #include "method/exact_tableau.h"
 #include "method/step_record.h"
+#include "platform/number_text.h"
 #include "state/problem_state.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ class TExactRun {
   // (i = 0..m, j = 0..n+m): the 15-digit rounding of the exact value, or its
   // fraction. The one place where tableau values become texts.
   QString CellText(int i, int j) const;
+  // The digits of that text in the decimal view, to be written out later.
+  TDecimalDigits CellDigits(int i, int j) const;
   // The text of Z = -Tab[0][0].
   QString ObjectiveText() const;
 

@@ -3,9 +3,11 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,7 +115,75 @@ struct TNearestDigits {
   bool Up;
 };
 
+// Powers of ten that are exact doubles.
+constexpr int kExactPowers = 23;
+constexpr auto kPowersOfTen = [] {
+  std::array<double, kExactPowers> Powers{};
+  double Power = 1.0;
+  for (double& Entry : Powers) {
+    Entry = Power;
+    Power *= 10.0;
+  }
+  return Powers;
+}();
+
+// The same found by scaling the double by an exact power of ten, for
+// magnitudes in [1e-8, 1e15): the product is kept exactly as Hi + Lo (a fused
+// multiply-add gives Lo), so its integer part is the 15 digits and its
+// fraction, against half an ulp of the double, tells whether the rounding is
+// decided. False outside that range.
+bool ScaledDigits(double Magnitude, TNearestDigits& Digits) {
+  if (!(Magnitude >= 1e-8 && Magnitude < 1e15)) {
+    return false;
+  }
+  // Magnitude lies in [2^(Binary - 1), 2^Binary); a normal double in this range.
+  std::uint64_t Bits = 0;
+  std::memcpy(&Bits, &Magnitude, sizeof Bits);
+  const int Binary = static_cast<int>(Bits >> 52) - 1022;
+  // Half an ulp above the double, which is at least the one below it: 2^(Binary - 54).
+  const std::uint64_t HalfUlpBits = static_cast<std::uint64_t>(Binary - 54 + 1023) << 52;
+  double HalfUlpOfMagnitude = 0.0;
+  std::memcpy(&HalfUlpOfMagnitude, &HalfUlpBits, sizeof HalfUlpOfMagnitude);
+  // The decimal exponent of the leading digit, or one below it; the exact product corrects it.
+  int Exponent = static_cast<int>(std::floor((Binary - 1) * 0.30102999566398120));
+  for (int Tries = 0; Tries < 3; ++Tries) {
+    const int Shift = 14 - Exponent;
+    if (Shift < 0 || Shift >= kExactPowers) {
+      return false;
+    }
+    const double Power = kPowersOfTen[static_cast<std::size_t>(Shift)];
+    const double Hi = Magnitude * Power;
+    const double Lo = std::fma(Magnitude, Power, -Hi);
+    if (Hi < 1e14 || (Hi == 1e14 && Lo < 0.0)) {
+      --Exponent;
+    } else if (Hi > 1e15 || (Hi == 1e15 && Lo >= 0.0)) {
+      ++Exponent;
+    } else {
+      // Below 2^50: the integer part converts exactly, Hi - Integer is exact,
+      // and Lo is at most half an ulp of Hi.
+      auto Integer = static_cast<std::uint64_t>(Hi);
+      double Fraction = (Hi - static_cast<double>(Integer)) + Lo;
+      if (Fraction < 0.0) {
+        --Integer;
+        Fraction += 1.0;
+      } else if (Fraction >= 1.0) {
+        ++Integer;
+        Fraction -= 1.0;
+      }
+      // The margin covers the rounding of the sums above many times over.
+      const double Margin = HalfUlpOfMagnitude * Power + 1e-9;
+      Digits = {Integer, Exponent, std::fabs(Fraction - 0.5) > Margin, Fraction > 0.5};
+      return true;
+    }
+  }
+  return false;
+}
+
 TNearestDigits NearestDigits(double Nearest) {
+  TNearestDigits Scaled;
+  if (ScaledDigits(std::fabs(Nearest), Scaled)) {
+    return Scaled;
+  }
   // The 17 significant digits of the double, correctly rounded:
   // "d.dddddddddddddddde-xx". The first 15 are the candidate, the last two
   // tell how far the double is from the midpoint where rounding turns.
@@ -140,18 +210,18 @@ TNearestDigits NearestDigits(double Nearest) {
   return {Digits17 / 100, Exponent, std::fabs(Tail - 50.0) > HalfUlp + 1.0, Tail >= 50.0};
 }
 
-QString RoundedText(bool Negative, std::uint64_t Mantissa, int Exponent, bool Up) {
+TDecimalDigits RoundedDigits(bool Negative, std::uint64_t Mantissa, int Exponent, bool Up) {
   if (Up && ++Mantissa == kTenPow15) {
     Mantissa = kTenPow14;
     ++Exponent;
   }
-  return FormatDecimal(Negative, Mantissa, Exponent);
+  return DecimalDigits(Negative, Mantissa, Exponent);
 }
 
 // The 15-digit text from the exact value alone, for a value too small for
 // any double: its decimal exponent E is found first, then the digits are
 // floor(|Value| * 10^(14 - E)) with the remainder deciding the rounding.
-QString ExactDecimalText(const mpz_class& SignedNumerator, const mpz_class& Denominator) {
+TDecimalDigits ExactDecimalDigits(const mpz_class& SignedNumerator, const mpz_class& Denominator) {
   const mpz_class Numerator = abs(SignedNumerator);
   // Within one of the true exponent; corrected below.
   long Exponent = static_cast<long>(mpz_sizeinbase(Numerator.get_mpz_t(), 10)) -
@@ -182,23 +252,24 @@ QString ExactDecimalText(const mpz_class& SignedNumerator, const mpz_class& Deno
   mpz_class Quotient;
   mpz_class Remainder;
   mpz_tdiv_qr(Quotient.get_mpz_t(), Remainder.get_mpz_t(), Top.get_mpz_t(), Bottom.get_mpz_t());
-  return RoundedText(sgn(SignedNumerator) < 0, std::stoull(Quotient.get_str(10)),
-                     static_cast<int>(Exponent), 2 * Remainder >= Bottom);
+  return RoundedDigits(sgn(SignedNumerator) < 0, std::stoull(Quotient.get_str(10)),
+                       static_cast<int>(Exponent), 2 * Remainder >= Bottom);
 }
 
-QString DecimalTextOf(const mpz_class& Numerator, const mpz_class& Denominator, double Nearest) {
+TDecimalDigits DecimalDigitsOf(const mpz_class& Numerator, const mpz_class& Denominator,
+                               double Nearest) {
   if (sgn(Numerator) == 0) {
-    return QStringLiteral("0");
+    return DecimalDigits(false, 0, 0);
   }
   if (Nearest == 0.0) {
     // Below the smallest double: only the exact value has digits.
-    return ExactDecimalText(Numerator, Denominator);
+    return ExactDecimalDigits(Numerator, Denominator);
   }
   const TNearestDigits Digits = NearestDigits(Nearest);
   const bool Up = Digits.Decided
                       ? Digits.Up
                       : AtOrAboveMidpoint(Numerator, Denominator, Digits.Mantissa, Digits.Exponent);
-  return RoundedText(sgn(Numerator) < 0, Digits.Mantissa, Digits.Exponent, Up);
+  return RoundedDigits(sgn(Numerator) < 0, Digits.Mantissa, Digits.Exponent, Up);
 }
 
 }  // namespace
@@ -208,20 +279,31 @@ QString DecimalText(const TRational& Value) {
 }
 
 QString DecimalText(const TRational& Value, double Nearest) {
-  return DecimalTextOf(Value.get_num(), Value.get_den(), Nearest);
+  return DigitsText(DecimalDigitsOf(Value.get_num(), Value.get_den(), Nearest));
 }
 
 QString DecimalText(const TQuotient& Value, double Nearest) {
-  return DecimalTextOf(Value.Numerator, Value.Denominator, Nearest);
+  return DigitsText(DecimalDigitsOf(Value, Nearest));
+}
+
+TDecimalDigits DecimalDigitsOf(const TQuotient& Value, double Nearest) {
+  return DecimalDigitsOf(Value.Numerator, Value.Denominator, Nearest);
 }
 
 QString NearestDecimalText(double Nearest) {
+  const std::optional<TDecimalDigits> Digits = NearestDecimalDigits(Nearest);
+  return Digits ? DigitsText(*Digits) : QString();
+}
+
+std::optional<TDecimalDigits> NearestDecimalDigits(double Nearest) {
   if (Nearest == 0.0) {
-    return QString();
+    return std::nullopt;
   }
   const TNearestDigits Digits = NearestDigits(Nearest);
-  return Digits.Decided ? RoundedText(Nearest < 0.0, Digits.Mantissa, Digits.Exponent, Digits.Up)
-                        : QString();
+  if (!Digits.Decided) {
+    return std::nullopt;
+  }
+  return RoundedDigits(Nearest < 0.0, Digits.Mantissa, Digits.Exponent, Digits.Up);
 }
 
 QString FractionText(const TRational& Value) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "method/rational.h"
+#include "platform/number_text.h"
 
 #include <QString>
+
+#include <optional>
 
 // The texts of exact values in the two views of the window.
 
@@ -16,10 +19,22 @@ QString DecimalText(const TRational& Value);
 QString DecimalText(const TRational& Value, double Nearest);
 // The same for a value in any terms.
 QString DecimalText(const TQuotient& Value, double Nearest);
+// Its digits, which DigitsText writes as that text.
+TDecimalDigits DecimalDigitsOf(const TQuotient& Value, double Nearest);
 // The number text of the value whose nearest double is Nearest, when that
 // double alone decides the 15 digits; empty when the exact value is needed
 // (it lies close to a midpoint of the 15 digits, or its double is 0).
 QString NearestDecimalText(double Nearest);
+// Its digits, which DigitsText writes as that text; none when the text is empty.
+std::optional<TDecimalDigits> NearestDecimalDigits(double Nearest);
+// The digits of the decimal text of a value given by its nearest double, with
+// Exact() giving the exact value as a TQuotient only when the double cannot
+// decide them.
+template <typename TExactValue>
+TDecimalDigits ShownDigits(double Nearest, const TExactValue& Exact) {
+  const std::optional<TDecimalDigits> Digits = NearestDecimalDigits(Nearest);
+  return Digits ? *Digits : DecimalDigitsOf(Exact(), Nearest);
+}
 
 // The exact value as "7" or "-5/3": lowest terms, the minus in front.
 QString FractionText(const TRational& Value);

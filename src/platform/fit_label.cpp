@@ -27,12 +27,18 @@ bool TFitLabel::Fits(const QFont& Font) const {
 }
 
 QFont TFitLabel::ShownFont() const {
+  const QRect Inside = Room();
+  const int Flags = DrawFlags();
+  if (FFound && FFound->Text == text() && FFound->Room == Inside && FFound->Flags == Flags &&
+      FFound->Font == font())
+    return FFound->Shown;
   QFont Font = font();
   for (int Height = Font.pixelSize(); Height > SmallestHeight; --Height) {
     Font.setPixelSize(Height);
     if (Fits(Font))
       break;
   }
+  FFound = TFound{text(), Inside, font(), Flags, Font};
   return Font;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 // A label of a fixed size that is never clipped: a text too large for the
 // label is drawn in a smaller font, just small enough to fit. Without word
 // wrap the text is one line and must fit the width; with it the text wraps
@@ -24,4 +26,15 @@ class TFitLabel : public QLabel {
   QRect Room() const;
   int DrawFlags() const;
   bool Fits(const QFont& Font) const;
+
+  // The last font found and what it was found for: a label is repainted far
+  // more often than its text, size or font change.
+  struct TFound {
+    QString Text;
+    QRect Room;
+    QFont Font;
+    int Flags = 0;
+    QFont Shown;
+  };
+  mutable std::optional<TFound> FFound;
 };

@@ -32,11 +32,13 @@ qsizetype ReadVarint(const char*& Byte) {
 
 bool TGridContents::operator==(const TGridContents& Other) const {
   return FColCount == Other.FColCount && FRowCount == Other.FRowCount && FWide == Other.FWide &&
-         FShape == Other.FShape && FTexts == Other.FTexts && FMarks == Other.FMarks;
+         FShape == Other.FShape && FTexts == Other.FTexts && FNumbers == Other.FNumbers &&
+         FMarks == Other.FMarks;
 }
 
 std::size_t TGridContents::Size() const {
-  return sizeof(*this) + static_cast<std::size_t>(FShape.capacity() + FTexts.capacity()) +
+  return sizeof(*this) +
+         static_cast<std::size_t>(FShape.capacity() + FTexts.capacity() + FNumbers.capacity()) +
          FMarks.capacity() * sizeof(FMarks[0]);
 }
 
@@ -94,29 +96,63 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& Index) const {
   return Flags;
 }
 
-const QString& TGridModel::Text(int ACol, int ARow) const {
-  static const QString Blank;
+const TGridModel::TCell* TGridModel::Find(int ACol, int ARow) const {
   if (ACol < 0 || ARow < 0 || ARow >= static_cast<int>(FCells.size()))
-    return Blank;
-  const std::vector<QString>& Row = FCells[ARow];
-  return ACol < static_cast<int>(Row.size()) ? Row[ACol] : Blank;
+    return nullptr;
+  const std::vector<TCell>& Row = FCells[ARow];
+  return ACol < static_cast<int>(Row.size()) ? &Row[ACol] : nullptr;
 }
 
-bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
-  if (ACol < 0 || ARow < 0 || Text(ACol, ARow) == Value)
-    return false;
+TGridModel::TCell& TGridModel::Place(int ACol, int ARow) {
   ++FRevision;
   if (ARow >= static_cast<int>(FCells.size()))
     FCells.resize(ARow + 1);
-  std::vector<QString>& Row = FCells[ARow];
+  std::vector<TCell>& Row = FCells[ARow];
   if (ACol >= static_cast<int>(Row.size()))
     Row.resize(ACol + 1);
-  Row[ACol] = Value;
+  return Row[ACol];
+}
+
+QString TGridModel::Text(int ACol, int ARow) const {
+  const TCell* Cell = Find(ACol, ARow);
+  if (!Cell)
+    return QString();
+  return Cell->Number ? DigitsText(Cell->Digits) : Cell->Text;
+}
+
+bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
+  if (ACol < 0 || ARow < 0)
+    return false;
+  // A number stays one when its own text is written over it.
+  const TCell* Old = Find(ACol, ARow);
+  if (Old ? (Old->Number ? DigitsText(Old->Digits) : Old->Text) == Value : Value.isEmpty())
+    return false;
+  TCell& Cell = Place(ACol, ARow);
+  Cell.Text = Value;
+  Cell.Number = false;
   return true;
 }
 
 void TGridModel::Write(int ACol, int ARow, const QString& Value) {
-  if (!Store(ACol, ARow, Value) || ACol >= FColCount || ARow >= FRowCount)
+  if (Store(ACol, ARow, Value))
+    Written(ACol, ARow);
+}
+
+void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+  if (ACol < 0 || ARow < 0)
+    return;
+  const TCell* Old = Find(ACol, ARow);
+  if (Old && Old->Number && Old->Digits == Digits)
+    return;
+  TCell& Cell = Place(ACol, ARow);
+  Cell.Text.clear();
+  Cell.Digits = Digits;
+  Cell.Number = true;
+  Written(ACol, ARow);
+}
+
+void TGridModel::Written(int ACol, int ARow) {
+  if (ACol >= FColCount || ARow >= FRowCount)
     return;
   if (ACol == FEditorCol && ARow == FEditorRow) {
     if (FLoadingEditor) {
@@ -214,26 +250,36 @@ TGridContents TGridModel::Contents() const {
   Contents.FRowCount = FRowCount;
   qsizetype Length = 0;
   qsizetype Counts = 0;
-  for (const std::vector<QString>& Row : FCells) {
+  qsizetype Numbers = 0;
+  for (const std::vector<TCell>& Row : FCells) {
     Counts += 1 + static_cast<qsizetype>(Row.size());
-    for (const QString& Text : Row)
-      Length += Text.size();
+    for (const TCell& Cell : Row) {
+      Length += Cell.Text.size();
+      Numbers += Cell.Number;
+    }
   }
   // Written through pointers into buffers of their final size: a tableau of
   // 5,000 cells is taken after every tick.
   Contents.FShape.resize(Counts * MaxVarintBytes);
+  Contents.FNumbers.resize(Numbers * static_cast<qsizetype>(sizeof(TDecimalDigits)));
   char* Shape = Contents.FShape.data();
-  for (const std::vector<QString>& Row : FCells) {
+  char* Number = Contents.FNumbers.data();
+  for (const std::vector<TCell>& Row : FCells) {
     Shape = WriteVarint(Shape, static_cast<qsizetype>(Row.size()));
-    for (const QString& Text : Row)
-      Shape = WriteVarint(Shape, Text.size());
+    for (const TCell& Cell : Row) {
+      Shape = WriteVarint(Shape, Cell.Text.size() * 2 + Cell.Number);
+      if (Cell.Number) {
+        std::memcpy(Number, &Cell.Digits, sizeof Cell.Digits);
+        Number += sizeof Cell.Digits;
+      }
+    }
   }
   Contents.FShape.resize(Shape - Contents.FShape.constData());
   Contents.FTexts.resize(Length);
   auto WriteLatin1 = [this, Latin = Contents.FTexts.data()]() mutable {
-    for (const std::vector<QString>& Row : FCells) {
-      for (const QString& Text : Row) {
-        for (const QChar Char : Text) {
+    for (const std::vector<TCell>& Row : FCells) {
+      for (const TCell& Cell : Row) {
+        for (const QChar Char : Cell.Text) {
           if (Char.unicode() > 0xff)
             return false;
           *Latin++ = static_cast<char>(Char.unicode());
@@ -246,10 +292,10 @@ TGridContents TGridModel::Contents() const {
   if (Contents.FWide) {
     Contents.FTexts.resize(Length * 2);
     char* Wide = Contents.FTexts.data();
-    for (const std::vector<QString>& Row : FCells) {
-      for (const QString& Text : Row) {
-        const auto Bytes = static_cast<std::size_t>(Text.size()) * 2;
-        std::memcpy(Wide, Text.utf16(), Bytes);
+    for (const std::vector<TCell>& Row : FCells) {
+      for (const TCell& Cell : Row) {
+        const auto Bytes = static_cast<std::size_t>(Cell.Text.size()) * 2;
+        std::memcpy(Wide, Cell.Text.utf16(), Bytes);
         Wide += Bytes;
       }
     }
@@ -269,17 +315,24 @@ void TGridModel::SetContents(const TGridContents& Contents) {
                           ? QString(reinterpret_cast<const QChar*>(Contents.FTexts.constData()),
                                     Contents.FTexts.size() / 2)
                           : QString::fromLatin1(Contents.FTexts);
-  std::vector<std::vector<QString>> Cells;
+  std::vector<std::vector<TCell>> Cells;
   const char* Byte = Contents.FShape.constData();
   const char* const End = Byte + Contents.FShape.size();
+  const char* Number = Contents.FNumbers.constData();
   qsizetype Offset = 0;
   while (Byte < End) {
-    std::vector<QString>& Row = Cells.emplace_back(static_cast<std::size_t>(ReadVarint(Byte)));
-    for (QString& Text : Row) {
-      const qsizetype Length = ReadVarint(Byte);
+    std::vector<TCell>& Row = Cells.emplace_back(static_cast<std::size_t>(ReadVarint(Byte)));
+    for (TCell& Cell : Row) {
+      const qsizetype Entry = ReadVarint(Byte);
+      const qsizetype Length = Entry / 2;
       if (Length > 0)
-        Text = All.mid(Offset, Length);
+        Cell.Text = All.mid(Offset, Length);
       Offset += Length;
+      Cell.Number = Entry % 2 != 0;
+      if (Cell.Number) {
+        std::memcpy(&Cell.Digits, Number, sizeof Cell.Digits);
+        Number += sizeof Cell.Digits;
+      }
     }
   }
   FCells = std::move(Cells);

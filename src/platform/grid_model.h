@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cell_marks.h"
+#include "platform/number_text.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -23,9 +24,10 @@ struct TCellRect {
 };
 
 // Everything a grid holds, to be put back later exactly as it was: the counts,
-// every stored text (also those outside the counts) and every mark. The texts
-// are packed into one block, one byte a character where they allow it, so a
-// history of 50 x 100 tableaux stays small.
+// every stored text or number (also those outside the counts) and every mark.
+// The texts are packed into one block, one byte a character where they allow
+// it, and the numbers' digits into another, so a history of 50 x 100 tableaux
+// stays small.
 class TGridContents {
  public:
   bool operator==(const TGridContents& Other) const;
@@ -39,11 +41,14 @@ class TGridContents {
   friend class TGridModel;
   int FColCount = 1;
   int FRowCount = 1;
-  // Row by row, each a varint: the stored column count, then each cell's length.
+  // Row by row, each a varint: the stored column count, then each cell's
+  // length times two, plus one for a number, which takes no text.
   QByteArray FShape;
   // Every text in that order: Latin-1, or UTF-16 when some character needs it.
   QByteArray FTexts;
   bool FWide = false;
+  // The digits of every number in that order.
+  QByteArray FNumbers;
   std::vector<std::pair<quint64, TCellMarks>> FMarks;  // by cell key, ascending
 };
 
@@ -53,7 +58,9 @@ using TCellTextFunction = std::function<QString(int ACol, int ARow)>;
 // The cells of a grid: their texts, marks and locks, the counts, and the
 // batching of view updates. The store grows as cells are written and ignores
 // the counts, so texts outside them survive a shrink and show again when a
-// count grows.
+// count grows. A cell holds a text or the digits of a number, which become
+// its text only when it is drawn or read: a tableau of 5,000 numbers is
+// written on every tick and a few hundred of them show.
 //
 // Two kinds of write: the program's (Write), which reloads an editor open on
 // the cell, and the user's (setData from the editor), which does not, since
@@ -70,13 +77,15 @@ class TGridModel : public QAbstractTableModel {
   bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override;
   Qt::ItemFlags flags(const QModelIndex& Index) const override;
 
-  const QString& Text(int ACol, int ARow) const;
+  QString Text(int ACol, int ARow) const;
   // Puts the text into the store without telling the view; false when the
   // cell already held it.
   bool Store(int ACol, int ARow, const QString& Value);
   // A program write. The cell under the open editor is reloaded at once;
   // every other visible cell joins the rectangle sent on the next flush.
   void Write(int ACol, int ARow, const QString& Value);
+  // The same with the digits of a number, the cell's text being DigitsText of them.
+  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits);
   int StoredColumns(int ARow) const;
 
   int ColCount() const { return FColCount; }
@@ -123,12 +132,23 @@ class TGridModel : public QAbstractTableModel {
   void ProgramWritten();
 
  private:
+  // A text or a number; a number's text is empty.
+  struct TCell {
+    QString Text;
+    TDecimalDigits Digits;
+    bool Number = false;
+  };
+
+  const TCell* Find(int ACol, int ARow) const;
+  TCell& Place(int ACol, int ARow);
+  // After a program write that changed the cell.
+  void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
   void InvalidateAll();
   void Emit(const TCellRect& Rect);
   static quint64 Key(int ACol, int ARow);
 
-  std::vector<std::vector<QString>> FCells;  // [row][column]
+  std::vector<std::vector<TCell>> FCells;  // [row][column]
   QHash<quint64, TCellMarks> FMarks;
   int FColCount;
   int FRowCount;

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -151,7 +153,31 @@ void SkipSpaces(const QChar*& Begin, const QChar*& End) {
 
 }  // namespace
 
+static_assert(sizeof(TDecimalDigits) == 16 &&
+              std::has_unique_object_representations_v<TDecimalDigits>);
+
+bool TDecimalDigits::operator==(const TDecimalDigits& Other) const {
+  return std::memcmp(this, &Other, sizeof *this) == 0;
+}
+
+TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent) {
+  const TSeparator& Separator = CurrentSeparator();
+  TDecimalDigits Digits;
+  Digits.Mantissa = Mantissa;
+  Digits.Exponent = static_cast<std::int16_t>(Exponent);
+  Digits.Separator[0] = Separator.Units[0];
+  Digits.Separator[1] = Separator.Length == 2 ? Separator.Units[1] : u'\0';
+  Digits.Negative = Negative;
+  return Digits;
+}
+
 QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent) {
+  return DigitsText(DecimalDigits(Negative, Mantissa, Exponent));
+}
+
+QString DigitsText(const TDecimalDigits& Kept) {
+  std::uint64_t Mantissa = Kept.Mantissa;
+  const int Exponent = Kept.Exponent;
   if (Mantissa == 0) {
     return QStringLiteral("0");
   }
@@ -166,10 +192,11 @@ QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent) {
     Mantissa /= 10;
   }
 
-  const TSeparator& Separator = CurrentSeparator();
+  const TSeparator Separator{{Kept.Separator[0], Kept.Separator[1]},
+                             Kept.Separator[1] == u'\0' ? 1 : 2};
   char16_t Text[32];
   char16_t* Out = Text;
-  if (Negative) {
+  if (Kept.Negative) {
     *Out++ = u'-';
   }
   if (Exponent >= 0 && Exponent <= kPlainHighest) {

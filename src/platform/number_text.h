@@ -20,6 +20,26 @@ QString FloatToText(double Value);
 // Mantissa * 10^(Exponent - 14). Trailing zeros are dropped.
 QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent);
 
+// What FormatDecimal lays out, kept instead of the text where thousands of
+// numbers are written and few are read: the digits as FormatDecimal takes
+// them and the separator (UTF-16, a second unit for a surrogate pair, else
+// 0) current when they were kept. Sixteen bytes with no padding, so that
+// equal digits are equal bytes.
+struct TDecimalDigits {
+  std::uint64_t Mantissa = 0;
+  std::int16_t Exponent = 0;
+  char16_t Separator[2] = {u'.', 0};
+  bool Negative = false;
+  std::uint8_t Unused = 0;
+
+  bool operator==(const TDecimalDigits& Other) const;
+  bool operator!=(const TDecimalDigits& Other) const { return !(*this == Other); }
+};
+// The digits with the current separator.
+TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent);
+// The text, with the separator kept in the digits.
+QString DigitsText(const TDecimalDigits& Digits);
+
 // Optional spaces, sign, digits, the decimal separator and digits, an exponent.
 // A lone separator reads as 0.
 double TextToFloat(const QString& Text);

@@ -24,11 +24,13 @@ TStringGrid::TStringGrid(QWidget* Parent, int ColCount, int RowCount)
     : QTableView(Parent),
       FModel(new TGridModel(this, std::max(1, ColCount), std::max(1, RowCount))),
       FDelegate(new TGridDelegate(this, FModel)) {
-  setModel(FModel);
-  setItemDelegate(FDelegate);
+  // The headers are hidden and sized before the model comes: a visible header
+  // measures its sections' labels, and every later size change walks all of them.
   horizontalHeader()->hide();
   verticalHeader()->hide();
   SetCellSize(DefaultColWidth, DefaultRowHeight);
+  setModel(FModel);
+  setItemDelegate(FDelegate);
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -60,6 +62,10 @@ QString TStringGrid::Cell(int ACol, int ARow) const {
 
 void TStringGrid::SetCell(int ACol, int ARow, const QString& Text) {
   FModel->Write(ACol, ARow, Text);
+}
+
+void TStringGrid::SetNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+  FModel->WriteNumber(ACol, ARow, Digits);
 }
 
 int TStringGrid::RowCount() const {

@@ -44,6 +44,9 @@ class TStringGrid : public QTableView {
 
   QString Cell(int ACol, int ARow) const;
   void SetCell(int ACol, int ARow, const QString& Text);
+  // The cell shows DigitsText of the digits; they are written out only when
+  // the cell is drawn or read.
+  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits);
   int RowCount() const;
   void SetRowCount(int Count);
   int ColCount() const;

@@ -4,6 +4,7 @@
 #include "method/exact_run.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "platform/string_grid.h"
 #include "window/dialog.h"
 
 #include <QLabel>
@@ -52,12 +53,22 @@ void ShowTableau() {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  F.TableZ->SetCell(0, 0, ExactRun.CellText(0, 0));
+  // Decimals are kept as digits and written out when a cell shows; fractions
+  // need the exact value, which the run keeps only until its next step.
+  const bool Fractions = FractionsView();
+  const auto Write = [Fractions](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
+    if (Fractions) {
+      Grid->SetCell(ACol, ARow, ExactRun.CellText(i, j));
+    } else {
+      Grid->SetNumber(ACol, ARow, ExactRun.CellDigits(i, j));
+    }
+  };
+  Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
-    F.TableB->SetCell(0, i - 1, ExactRun.CellText(i, 0));
+    Write(F.TableB, 0, i - 1, i, 0);
   }
   for (int j = 1; j <= n + m; ++j) {
-    F.TableCP->SetCell(j - 1, 0, ExactRun.CellText(0, j));
+    Write(F.TableCP, j - 1, 0, 0, j);
   }
   for (int k = 1; k <= n; ++k) {
     F.TableNF->SetCell(0, k - 1, IntToText(T.NF(k)));
@@ -67,7 +78,7 @@ void ShowTableau() {
   }
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n + m; ++j) {
-      F.TableGB->SetCell(j - 1, i - 1, ExactRun.CellText(i, j));
+      Write(F.TableGB, j - 1, i - 1, i, j);
     }
   }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
-// The program's own picture: a feasible polygon with the optimal vertex marked.
-QImage DrawAppIcon(int Size);
+// The program's own picture, drawn once when the program was built (tools/write_icon)
+// and kept in its resources: a feasible polygon with the optimal vertex marked.
 QIcon AppIcon();
