@@ -4,9 +4,10 @@
 
 namespace {
 
-// A pivot at 50 x 50 costs about a millisecond and a kept run about a
-// megabyte; one kept run in this many events bounds a replay and the memory.
-constexpr int KeepEvery = 8;
+// A pivot at 50 x 50 costs about a millisecond (up to 5 with 15-digit data)
+// and a kept run about a megabyte; one kept run in this many events bounds a
+// replay, so going back one step, and the memory.
+constexpr int KeepEvery = 4;
 
 }  // namespace
 
