@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -64,7 +65,10 @@ TShownState TWindowHistory::Seen() const {
 }
 
 TShownState TWindowHistory::Captured() const {
-  TShownState State = Seen();
+  return WithGrids(Seen());
+}
+
+TShownState TWindowHistory::WithGrids(TShownState State) const {
   for (const TStringGrid* Grid : Grids()) {
     State.Grids.push_back(Grid->Contents());
   }
@@ -130,14 +134,16 @@ void TWindowHistory::KeepSeen(bool Always) {
   if (FStates.Empty()) {
     return;
   }
-  if ((Always && FStates.Past()) || FStates.Changed(Seen())) {
-    FStates.Keep(Captured());
+  TShownState State = Seen();
+  if ((Always && FStates.Past()) || FStates.Changed(State)) {
+    FStates.Keep(WithGrids(std::move(State)));
   }
 }
 
 void TWindowHistory::RecordIfChanged() {
-  if (FStates.Empty() || FStates.Changed(Seen())) {
-    FStates.Record(Captured());
+  TShownState State = Seen();
+  if (FStates.Empty() || FStates.Changed(State)) {
+    FStates.Record(WithGrids(std::move(State)));
   }
 }
 

@@ -54,6 +54,8 @@ class TWindowHistory {
   std::vector<QPushButton*> Buttons() const;
   // A batch run is going on, ticking or paused.
   bool BatchRunning() const;
+  // Seen with the grids' texts added.
+  TShownState WithGrids(TShownState Seen) const;
   // Always: also when the window stands past the last state unchanged.
   void KeepSeen(bool Always);
   void RecordIfChanged();
