@@ -1,5 +1,7 @@
 #include "method/exact_tableau.h"
 
+#include "method/row_scaling.h"
+
 #include <stdexcept>
 
 void TExactTableau::KeepStructuralBlock() {
@@ -36,30 +38,26 @@ void TExactTableau::AppendRow(const TExactRow& Row) {
   if (!FFull) {
     KeepStructuralBlock();
   }
-  mpz_class Scale = Row.Rhs.get_den();
-  for (const TRational& Coefficient : Row.Coefficients) {
-    mpz_lcm(Scale.get_mpz_t(), Scale.get_mpz_t(), Coefficient.get_den().get_mpz_t());
-  }
+  const mpz_class Scale = CommonDenominator(Row.Coefficients, Row.Rhs);
   // Stored as "<=": a ">=" constraint negated.
   const int Sign = Row.GreaterEqual ? -1 : 1;
-  std::vector<mpz_class> Scaled(static_cast<std::size_t>(n + 1));
-  Scaled[0] = Sign * Row.Rhs.get_num() * (Scale / Row.Rhs.get_den());
+  std::vector<mpz_class> ScaledRow(static_cast<std::size_t>(n + 1));
+  ScaledRow[0] = Scaled(Row.Rhs, Scale, Sign);
   for (int j = 1; j <= n; ++j) {
-    const TRational& Coefficient = Row.Coefficients[j - 1];
-    Scaled[j] = Sign * Coefficient.get_num() * (Scale / Coefficient.get_den());
+    ScaledRow[j] = Scaled(Row.Coefficients[j - 1], Scale, Sign);
   }
 
   const int Width = n + t;  // columns 0..n+m of the old rows
   for (int j = 0; j < Width; ++j) {
-    At(t, j) = j <= n ? FDenominator * Scaled[j] : mpz_class(0);
+    At(t, j) = j <= n ? FDenominator * ScaledRow[j] : mpz_class(0);
   }
   for (int i = 1; i < t; ++i) {
     const int Basic = FNB[i];
-    if (Basic > n || sgn(Scaled[Basic]) == 0) {
+    if (Basic > n || sgn(ScaledRow[Basic]) == 0) {
       continue;
     }
     for (int j = 0; j < Width; ++j) {
-      mpz_submul(At(t, j).get_mpz_t(), Scaled[Basic].get_mpz_t(), Numerator(i, j).get_mpz_t());
+      mpz_submul(At(t, j).get_mpz_t(), ScaledRow[Basic].get_mpz_t(), Numerator(i, j).get_mpz_t());
     }
   }
   const int Slack = n + t;
