@@ -54,8 +54,7 @@ QString ShownText(double Nearest, const TExactValue& Exact) {
   if (FractionsView()) {
     return FractionText(Exact().Reduced());
   }
-  const QString Text = NearestDecimalText(Nearest);
-  return Text.isEmpty() ? DecimalText(Exact(), Nearest) : Text;
+  return DigitsText(ShownDigits(Nearest, Exact));
 }
 
 // What the program writes back into an entry cell (a negated ">=" row, a

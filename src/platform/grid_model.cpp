@@ -124,8 +124,7 @@ bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
   if (ACol < 0 || ARow < 0)
     return false;
   // A number stays one when its own text is written over it.
-  const TCell* Old = Find(ACol, ARow);
-  if (Old ? (Old->Number ? DigitsText(Old->Digits) : Old->Text) == Value : Value.isEmpty())
+  if (Text(ACol, ARow) == Value)
     return false;
   TCell& Cell = Place(ACol, ARow);
   Cell.Text = Value;
