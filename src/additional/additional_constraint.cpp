@@ -32,8 +32,7 @@ void TMainForm::dopogrClick(QObject*) {
     return;
   }
   const QString RhsText = b->Cell(0, 0);
-  // "0" stands for a blank cell, unless it is the right-hand side of a proposed cut.
-  if (RhsText.isEmpty() || (RhsText == QStringLiteral("0") && !ProposedZeroRhs(ExactRun))) {
+  if (RhsText.isEmpty()) {
     Refuse(TRefusal::EmptyAddedRightHandSide);
     return;
   }
@@ -49,6 +48,11 @@ void TMainForm::dopogrClick(QObject*) {
   }
   Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
   const QString Origin = ProposalOrigin(Row, ExactRun);
+  // "0" stands for a blank cell, unless the row is the proposed cut unchanged.
+  if (RhsText == QStringLiteral("0") && Origin.isEmpty()) {
+    Refuse(TRefusal::EmptyAddedRightHandSide);
+    return;
+  }
   TExactRun Extended = ExactRun;
   Extended.AddConstraint(Row);
   const TRecordedAction Recorded;

@@ -3,8 +3,8 @@
 #include "method/exact_run.h"
 #include "method/gomory_cut.h"
 #include "method/gomory_explanation.h"
-#include "method/rational_text.h"
 #include "window/dialog.h"
+#include "window/pending_constraints.h"
 #include "window/view_texts.h"
 
 #include <QLabel>
@@ -66,18 +66,14 @@ void TMainForm::GomoryClick(QObject*) {
     return;
   }
   if (ExactRun.ConCount() >= MaxConstraints) {
-    Hint->setText(QStringLiteral(
-        "Сечение Гомори не добавить: в задаче уже 50 ограничений, больше программа не "
-        "держит."));
+    Hint->setText(QStringLiteral("Сечение Гомори не добавить: в задаче уже %1 ограничений, больше "
+                                 "программа не держит.")
+                      .arg(MaxConstraints));
     return;
   }
   const TGomoryCut Cut = GomoryCut(ExactRun, GomoryRow(ExactRun));
   OpenAddedConstraint(*this);
-  const std::vector<TRational>& Coefficients = Cut.Proposal.Coefficients;
-  for (std::size_t j = 0; j < Coefficients.size(); ++j) {
-    stringDop->SetCell(static_cast<int>(j), 0, EntryText(Coefficients[j]));
-  }
-  b->SetCell(0, 0, EntryText(Cut.Proposal.Rhs));
+  WriteAddedConstraint(*this, Cut.Proposal);
   KeepProposal(Cut, ExactRun);
   ShowInView(Hint, CutHint(Cut), [Cut] { return CutHint(Cut); });
 }

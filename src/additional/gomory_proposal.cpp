@@ -16,18 +16,10 @@ struct TProposal {
 
 TProposal Last;
 
-bool SameRow(const TExactRow& A, const TExactRow& B) {
-  return A.GreaterEqual == B.GreaterEqual && A.Rhs == B.Rhs && A.Coefficients == B.Coefficients;
-}
-
-bool SameRows(const std::vector<TExactRow>& A, const std::vector<TExactRow>& B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(), SameRow);
-}
-
 bool MadeFor(const TExactRun& Run) {
   const TExactProblem& P = Run.Problem();
   return Last.Made && Last.Steps == Run.Steps() && Last.Problem.Costs == P.Costs &&
-         SameRows(Last.Problem.Rows, P.Rows) && SameRows(Last.Problem.Added, P.Added);
+         Last.Problem.Rows == P.Rows && Last.Problem.Added == P.Added;
 }
 
 }  // namespace
@@ -37,12 +29,8 @@ void KeepProposal(const TGomoryCut& Cut, const TExactRun& Run) {
 }
 
 QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run) {
-  if (!MadeFor(Run) || !SameRow(Row, Last.Cut.Proposal)) {
+  if (!MadeFor(Run) || Row != Last.Cut.Proposal) {
     return QString();
   }
   return CutDerivation(Last.Cut, FractionText);
-}
-
-bool ProposedZeroRhs(const TExactRun& Run) {
-  return MadeFor(Run) && Last.Cut.Proposal.Rhs == 0;
 }

@@ -14,7 +14,3 @@ void KeepProposal(const TGomoryCut& Cut, const TExactRun& Run);
 // The derivation of the proposal, in fractions, when Row is that proposal
 // unchanged and Run is still the run it was made for; otherwise empty.
 QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run);
-
-// Whether the proposal for Run has the right-hand side 0, which the
-// additional constraint would otherwise take for a cell left blank.
-bool ProposedZeroRhs(const TExactRun& Run);

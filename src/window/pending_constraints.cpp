@@ -3,15 +3,17 @@
 #include "method/rational_text.h"
 #include "window/dialog.h"
 
+void WriteAddedConstraint(TMainForm& Form, const TExactRow& Row) {
+  for (int j = 0; j < static_cast<int>(Row.Coefficients.size()); ++j) {
+    Form.stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j]));
+  }
+  Form.b->SetCell(0, 0, EntryText(Row.Rhs));
+}
+
 void OfferPendingConstraint(TMainForm& Form, const TProblemNotes& Notes) {
-  if (Notes.Pending.empty()) {
-    return;
+  if (!Notes.Pending.empty()) {
+    WriteAddedConstraint(Form, Notes.Pending.front());
   }
-  const TExactRow& Next = Notes.Pending.front();
-  for (int j = 0; j < static_cast<int>(Next.Coefficients.size()); ++j) {
-    Form.stringDop->SetCell(j, 0, EntryText(Next.Coefficients[j]));
-  }
-  Form.b->SetCell(0, 0, EntryText(Next.Rhs));
 }
 
 void TakePendingConstraint(TProblemNotes& Notes) {
