@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,19 @@ TEST_F(PictureFollowTest, ThePictureFollowsTheTypicalRunAndItsAddedConstraint) {
   Click(Form->ButRepeat);
   EXPECT_FALSE(Form->ActPicture->isEnabled()) << "nothing entered after the reset";
   EXPECT_EQ(Picture()->Model().Problem.VarCount(), 0);
+}
+
+// The picture reads the problem on every change; a cell it cannot read is
+// left out of the picture and is not the status line's business until a press
+// that needs it.
+TEST_F(PictureFollowTest, ACellThePictureCannotReadLeavesTheStatusLineAlone) {
+  EnterRow({"1", "2"}, "4", true);
+  Form->ActPicture->trigger();
+  EnterCosts({"abc", "1"});
+  const QString Before = Form->Hint->text();
+  EnterRow({"3", "1"}, "6", true);
+  EXPECT_EQ(Problem.ConCount, 2);
+  EXPECT_EQ(Form->Hint->text(), Before);
 }
 
 TEST_F(PictureFollowTest, ThreeVariablesHaveNoPicture) {

@@ -1,21 +1,23 @@
 #include "window/entered_problem.h"
 
+#include "method/rational.h"
 #include "platform/errors.h"
 #include "window/dialog.h"
-#include "window/entry_cells.h"
 
 namespace {
 
-// The cell read exactly; What names the cell in the refusal.
+// The cell read exactly, an empty one counting as 0; What names the cell in
+// the refusal. The status line is left alone: the picture reads the problem
+// on every change of the window, and a refusal says it all.
 TRational CellValue(const TStringGrid& Grid, int Col, int Row, const QString& What) {
+  const QString Text = Grid.Cell(Col, Row);
   try {
-    return CoefficientValue(Grid, Col, Row);
+    return Text.isEmpty() ? TRational(0) : TextToRational(Text);
   } catch (const EMathError&) {
-    throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — слишком большое число")
-                            .arg(What, Grid.Cell(Col, Row)));
-  } catch (const EProgramError&) {
     throw EProgramError(
-        QStringLiteral("Задача не сохранена: %1 «%2» — не число").arg(What, Grid.Cell(Col, Row)));
+        QStringLiteral("Задача не сохранена: %1 «%2» — слишком большое число").arg(What, Text));
+  } catch (const EProgramError&) {
+    throw EProgramError(QStringLiteral("Задача не сохранена: %1 «%2» — не число").arg(What, Text));
   }
 }
 
