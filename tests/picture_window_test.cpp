@@ -25,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -325,6 +328,41 @@ TEST_F(PictureWindowTest, SaveButtonAsksForTheFileAndAddsTheSuffix) {
     QFile::remove(Written);
   }
   EXPECT_TRUE(Boxes.empty());
+}
+
+// A full disk, as a file size limit makes it: the message says so and the old
+// file stays whole, in both formats.
+TEST_F(PictureWindowTest, AFullDiskLeavesTheOldFileWhole) {
+  Window.SetModel(TypicalPicture());
+  for (const char* Name : {"picture.png", "picture.svg"}) {
+    SCOPED_TRACE(Name);
+    const QString Old = InFolder(QString::fromLatin1(Name));
+    {
+      QFile File(Old);
+      ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+      File.write("an old picture\n");
+    }
+    rlimit Limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
+    const rlimit Small{64, Limit.rlim_max};
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    QString Message;
+    try {
+      Window.SaveTo(Old);
+    } catch (const EProgramError& Error) {
+      Message = Error.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &Limit);
+    std::signal(SIGXFSZ, OldHandler);
+    EXPECT_TRUE(Message.contains(QStringLiteral("ошибка записи, возможно, нет места на диске")))
+        << Message.toStdString();
+    QFile File(Old);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), QByteArray("an old picture\n"));
+  }
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList({"picture.png", "picture.svg"}))
+      << "no temporary file is left";
 }
 
 TEST_F(PictureWindowTest, CancelledDialogWritesNothing) {

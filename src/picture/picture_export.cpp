@@ -3,6 +3,8 @@
 #include "picture/picture_painter.h"
 #include "platform/errors.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -20,22 +22,9 @@ const QString WriteFailure = QStringLiteral("ошибка записи, возм
                           .arg(QDir::toNativeSeparators(Path), Reason));
 }
 
-void OpenForWriting(QSaveFile& File) {
-  if (!File.open(QIODevice::WriteOnly)) {
-    RaiseSaveError(File.fileName(), QStringLiteral("файл не открывается для записи: нет такой "
-                                                   "папки или нет прав на запись"));
-  }
-}
-
-void Commit(QSaveFile& File) {
-  if (File.error() != QFileDevice::NoError || !File.commit()) {
-    RaiseSaveError(File.fileName(), WriteFailure);
-  }
-}
-
-void SaveSvg(const TPictureScene& Scene, QSaveFile& File, const QSize& Size) {
+void SaveSvg(const TPictureScene& Scene, QIODevice& Device, const QSize& Size) {
   QSvgGenerator Generator;
-  Generator.setOutputDevice(&File);
+  Generator.setOutputDevice(&Device);
   Generator.setSize(Size);
   Generator.setViewBox(QRect(QPoint(0, 0), Size));
   Generator.setResolution(96);
@@ -59,14 +48,24 @@ void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& S
     RaiseSaveError(Path, QStringLiteral("рисунок сохраняется только в форматах PNG и SVG, с "
                                         "расширением .png или .svg"));
   }
-  QSaveFile File(Path);
-  OpenForWriting(File);
+  // Drawn whole first, then written unbuffered: a buffered write that fails
+  // only when commit flushes it is committed all the same (Qt 6.4).
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
   if (Suffix == QLatin1String("svg")) {
-    SaveSvg(Scene, File, Size);
-  } else if (!PictureImage(Scene, Size).save(&File, "PNG")) {
+    SaveSvg(Scene, Buffer, Size);
+  } else if (!PictureImage(Scene, Size).save(&Buffer, "PNG")) {
     RaiseSaveError(Path, WriteFailure);
   }
-  Commit(File);
+  QSaveFile File(Path);
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    RaiseSaveError(Path, QStringLiteral("файл не открывается для записи: нет такой папки или нет "
+                                        "прав на запись"));
+  }
+  if (File.write(Bytes) != Bytes.size() || !File.commit()) {
+    RaiseSaveError(Path, WriteFailure);
+  }
 }
 
 QString PictureFileFilter() {
