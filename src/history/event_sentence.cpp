@@ -9,3 +9,10 @@ QString ExplainEvent(const TRunLog& Log, int Index) {
   }
   return ExplainStep(Event.Record, Log.RunAfter(Index));
 }
+
+QString ExplainEvent(const TRunEvent& Event, const TExactRun& After) {
+  if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+    return ExplainAddedConstraint(Event.Added, After);
+  }
+  return ExplainStep(Event.Record, After);
+}

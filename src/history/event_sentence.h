@@ -9,3 +9,7 @@
 // constraint), replayed from the log: for the status line when the view
 // changes, and for the journal and the history.
 QString ExplainEvent(const TRunLog& Log, int Index);
+// The same from the run after the event, when it is at hand: a step that is
+// not a pivot leaves the run as it found it, and a pivot is said from its
+// record alone.
+QString ExplainEvent(const TRunEvent& Event, const TExactRun& After);

@@ -106,7 +106,9 @@ void TWindowHistory::Show(const TShownState& State) {
   // The status line is a message, not part of the state: shown again, a
   // state is said as the sentence of the event the window stands after.
   const QString Said =
-      State.RunLoaded && State.Position > 0 ? ExplainEvent(RunLog, State.Position - 1) : QString();
+      State.RunLoaded && State.Position > 0
+          ? ExplainEvent(RunLog.Events()[static_cast<std::size_t>(State.Position - 1)], ExactRun)
+          : QString();
   if (FPaused) {
     ShowPaused(Said);
   } else {
