@@ -25,19 +25,20 @@ QString EntryTitle(const TRunEvent& Event) {
   return QStringLiteral("Оптимум");
 }
 
-TJournalEntry JournalEntry(const TRunLog& Log, int k) {
-  const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
-  const TExactRun Before = Log.RunAfter(k);
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter) {
   TJournalEntry Entry;
   Entry.Title = EntryTitle(Event);
   Entry.Origin = Event.Origin;
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
-    const TExactRun After = Log.RunAfter(k + 1);
+    TExactRun After = Before;
+    ApplyEvent(After, Event);
     Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
     Entry.Before = TableauTable(Before);
     Entry.Sentence = ExplainAddedConstraint(Event.Added, After);
-    Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
-    Entry.After = TableauTable(After);
+    if (WithAfter) {
+      Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
+      Entry.After = TableauTable(After);
+    }
     return Entry;
   }
   const TStepRecord& Record = Event.Record;
@@ -47,9 +48,15 @@ TJournalEntry JournalEntry(const TRunLog& Log, int k) {
   Entry.Before = TableauTable(Before, &Record);
   Entry.Ratios = RatioTable(Record);
   Entry.Sentence = ExplainStep(Record, Before);
-  if (Record.Outcome == TStepOutcome::Pivot) {
+  if (WithAfter && Record.Outcome == TStepOutcome::Pivot) {
+    TExactRun After = Before;
+    ApplyEvent(After, Event);
     Entry.AfterCaption = QStringLiteral("Таблица после шага %1:").arg(Record.Number);
-    Entry.After = TableauTable(Log.RunAfter(k + 1));
+    Entry.After = TableauTable(After);
   }
   return Entry;
+}
+
+TJournalEntry JournalEntry(const TRunLog& Log, int k) {
+  return JournalEntry(Log.Events()[static_cast<std::size_t>(k)], Log.RunAfter(k), true);
 }

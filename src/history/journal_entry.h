@@ -24,5 +24,7 @@ extern const QString RatioTestCaption;
 // The line of the event in the journal's list; needs no replay.
 QString EntryTitle(const TRunEvent& Event);
 
-// Event k (0-based) of the log, with the runs before and after it replayed.
+// Event from the run before it; the tableau after it only WithAfter.
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter);
+// Event k (0-based) of the log, the run before it replayed.
 TJournalEntry JournalEntry(const TRunLog& Log, int k);

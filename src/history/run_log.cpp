@@ -11,6 +11,14 @@ constexpr int KeepEvery = 4;
 
 }  // namespace
 
+void ApplyEvent(TExactRun& Run, const TRunEvent& Event) {
+  if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+    Run.AddConstraint(Event.Added);
+  } else if (Event.Record.Outcome == TStepOutcome::Pivot) {
+    Run.CarryOut(Event.Record);
+  }
+}
+
 void TRunLog::Start(const TExactProblem& Entered) {
   Clear();
   FEntered = Entered;
@@ -46,12 +54,7 @@ TExactRun TRunLog::RunAfter(int Count) const {
     Run.Load(FEntered);
   }
   for (int k = From; k < Count; ++k) {
-    const TRunEvent& Event = FEvents[static_cast<std::size_t>(k)];
-    if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
-      Run.AddConstraint(Event.Added);
-    } else if (Event.Record.Outcome == TStepOutcome::Pivot) {
-      Run.CarryOut(Event.Record);
-    }
+    ApplyEvent(Run, FEvents[static_cast<std::size_t>(k)]);
   }
   return Run;
 }

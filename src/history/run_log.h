@@ -25,6 +25,11 @@ struct TRunEvent {
   QString Origin;
 };
 
+// The run after Event, from the run before it: a pivot is carried out, an
+// added constraint appended; the optimum and "no feasible solution" change
+// nothing. A walk through a whole log applies its events one by one.
+void ApplyEvent(TExactRun& Run, const TRunEvent& Event);
+
 class TRunLog {
  public:
   // A run began from the entered problem (without added constraints).

@@ -60,12 +60,12 @@ TReportSection ProblemSection(const TRunLog& Log) {
   return Section;
 }
 
-TReportSection EntrySection(const TRunLog& Log, int k) {
-  const TJournalEntry Entry = JournalEntry(Log, k);
+TReportSection EntrySection(const TRunEvent& Event, const TExactRun& Before) {
+  const TJournalEntry Entry = JournalEntry(Event, Before, false);
   TReportSection Section{Block(TKind::EntryHeading, Entry.Title)};
   // The tableau an added constraint made is the one the next entry (or the
   // answer) shows; the one it found, the entry before.
-  if (Log.Events()[static_cast<std::size_t>(k)].Kind == TRunEvent::TKind::Step) {
+  if (Event.Kind == TRunEvent::TKind::Step) {
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
   }
@@ -78,8 +78,8 @@ TReportSection EntrySection(const TRunLog& Log, int k) {
 }
 
 // The optimum with its check, no feasible solution, or a run that has not
-// ended yet with the tableau it stands at.
-TReportSection AnswerSection(const TRunLog& Log) {
+// ended yet with the tableau it stands at; Now is the run where the window stands.
+TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now) {
   const int Shown = Log.Position();
   const TRunEvent* Last = Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
   const TStepOutcome Outcome =
@@ -87,21 +87,19 @@ TReportSection AnswerSection(const TRunLog& Log) {
   TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
   switch (Outcome) {
     case TStepOutcome::Optimal:
-      Section.push_back(Block(TKind::Text, ExplainOptimum(Log.RunAfter(Shown))));
+      Section.push_back(Block(TKind::Text, ExplainOptimum(Now)));
       break;
     case TStepOutcome::NoFeasibleSolution:
       Section.push_back(Block(
           TKind::Text,
           QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Record.Number)));
       break;
-    case TStepOutcome::Pivot: {
-      const TExactRun Now = Log.RunAfter(Shown);
+    case TStepOutcome::Pivot:
       Section.push_back(
           Block(TKind::Text,
                 QStringLiteral("Решение ещё не закончено: сделано шагов — %1.").arg(Now.Steps())));
       AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now));
       break;
-    }
   }
   return Section;
 }
@@ -146,13 +144,17 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
              QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
   Sections.push_back(ProblemSection(Log));
   const std::size_t FirstEntry = Sections.size();
+  // One walk through the run: each event from the run before it.
+  TExactRun Run = Log.RunAfter(0);
   for (int k = 0; k < Log.Position(); ++k) {
-    Sections.push_back(EntrySection(Log, k));
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    Sections.push_back(EntrySection(Event, Run));
+    ApplyEvent(Run, Event);
     if (Progress) {
       Progress(k + 1, Log.Position());
     }
   }
-  Sections.push_back(AnswerSection(Log));
+  Sections.push_back(AnswerSection(Log, Run));
   // The heading stays with the first entry on its page.
   TReportSection& First = Sections[FirstEntry];
   First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));

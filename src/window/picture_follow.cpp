@@ -44,12 +44,14 @@ TPictureModel PictureModel(const TMainForm& Form) {
   Model.Problem = RunLog.Entered();
   const std::vector<TRunEvent>& Events = RunLog.Events();
   const std::size_t Shown = static_cast<std::size_t>(RunLog.Position());
+  TExactRun Run = RunLog.RunAfter(0);
   for (std::size_t k = 0; k < Shown; ++k) {
     if (Events[k].Kind == TRunEvent::TKind::AddedConstraint) {
       Model.Problem.Added.push_back(Events[k].Added);
     } else {
-      Model.Path.push_back(BasicPoint(RunLog.RunAfter(static_cast<int>(k))));
+      Model.Path.push_back(BasicPoint(Run));
     }
+    ApplyEvent(Run, Events[k]);
   }
   Model.Optimal = Shown > 0 && Events[Shown - 1].Kind == TRunEvent::TKind::Step &&
                   Events[Shown - 1].Record.Outcome == TStepOutcome::Optimal;
