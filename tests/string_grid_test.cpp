@@ -295,7 +295,10 @@ TEST(StringGridBatch, ATableauOfWritesSendsOneUpdateOnFlush) {
   EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
 }
 
-TEST(StringGridBatch, TheEventLoopSendsTheRectangleOfTheChangedCells) {
+// Each changed row sends the span of its changed columns, and rows with the
+// same span go as one rectangle: a tick that changes a row and a column of a
+// tableau repaints those cells, not the rectangle around both.
+TEST(StringGridBatch, TheEventLoopSendsTheChangedSpanOfEachRow) {
   TStringGrid Grid(nullptr, 10, 10);
   Grid.SetCell(5, 5, "same");
   QApplication::processEvents();
@@ -304,10 +307,25 @@ TEST(StringGridBatch, TheEventLoopSendsTheRectangleOfTheChangedCells) {
   Grid.SetCell(3, 6, "a");
   Grid.SetCell(7, 2, "b");
   Grid.SetCell(4, 4, "c");
+  Grid.SetCell(8, 4, "d");
+  for (int Row = 7; Row <= 9; ++Row)
+    Grid.SetCell(2, Row, "column");
   Grid.SetCell(30, 40, "outside");
   EXPECT_EQ(Changed.count(), 0);
   QApplication::processEvents();
-  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{3, 2, 7, 6}}));
+  EXPECT_EQ(Ranges(Changed),
+            (std::vector<ChangedRange>{{7, 2, 7, 2}, {4, 4, 8, 4}, {3, 6, 3, 6}, {2, 7, 2, 9}}));
+}
+
+TEST(StringGridBatch, ContentsPutBackRepaintTheWholeGrid) {
+  TStringGrid Grid(nullptr, 6, 4);
+  const TGridContents Empty = Grid.Contents();
+  Grid.SetCell(1, 1, "x");
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetContents(Empty);
+  QApplication::processEvents();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{0, 0, 5, 3}}));
 }
 
 TEST(StringGridBatch, WritesThatChangeNothingVisibleSendNoUpdate) {

@@ -1,5 +1,8 @@
 #include "platform/grid_model.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 #include <cstring>
 
@@ -199,24 +202,49 @@ void TGridModel::SetRowCount(int Count) {
 }
 
 void TGridModel::Flush() {
-  TCellRect Rect = FDirty;
-  FDirty = TCellRect();
   const bool ProgramWrote = FProgramWrote;
   FProgramWrote = false;
-  Rect.Right = std::min(Rect.Right, FColCount - 1);
-  Rect.Bottom = std::min(Rect.Bottom, FRowCount - 1);
-  if (Rect.Empty())
+  const std::vector<TCellRect> Rects = TakeDirty();
+  if (Rects.empty())
     return;
-  if (!Rect.Contains(FEditorCol, FEditorRow)) {
-    Emit(Rect);
-  } else {
-    Emit({Rect.Left, Rect.Top, Rect.Right, FEditorRow - 1});
-    Emit({Rect.Left, FEditorRow, FEditorCol - 1, FEditorRow});
-    Emit({FEditorCol + 1, FEditorRow, Rect.Right, FEditorRow});
-    Emit({Rect.Left, FEditorRow + 1, Rect.Right, Rect.Bottom});
-  }
+  for (const TCellRect& Rect : Rects)
+    EmitAroundEditor(Rect);
   if (ProgramWrote)
     emit ProgramWritten();
+}
+
+std::vector<TCellRect> TGridModel::TakeDirty() {
+  std::vector<TCellRect> Rects;
+  if (FDirtyAll) {
+    Rects.push_back({0, 0, FColCount - 1, FRowCount - 1});
+  } else {
+    const int Rows = std::min(static_cast<int>(FDirtyRows.size()), FRowCount);
+    for (int Row = 0; Row < Rows; ++Row) {
+      TCellRect Span = FDirtyRows[static_cast<std::size_t>(Row)];
+      Span.Right = std::min(Span.Right, FColCount - 1);
+      if (Span.Empty())
+        continue;
+      TCellRect* Last = Rects.empty() ? nullptr : &Rects.back();
+      if (Last && Last->Bottom == Row - 1 && Last->Left == Span.Left && Last->Right == Span.Right)
+        Last->Bottom = Row;
+      else
+        Rects.push_back(Span);
+    }
+  }
+  FDirtyAll = false;
+  std::fill(FDirtyRows.begin(), FDirtyRows.end(), TCellRect());
+  return Rects;
+}
+
+void TGridModel::EmitAroundEditor(const TCellRect& Rect) {
+  if (!Rect.Contains(FEditorCol, FEditorRow)) {
+    Emit(Rect);
+    return;
+  }
+  Emit({Rect.Left, Rect.Top, Rect.Right, FEditorRow - 1});
+  Emit({Rect.Left, FEditorRow, FEditorCol - 1, FEditorRow});
+  Emit({FEditorCol + 1, FEditorRow, Rect.Right, FEditorRow});
+  Emit({Rect.Left, FEditorRow + 1, Rect.Right, Rect.Bottom});
 }
 
 TCellMarks TGridModel::Marks(int ACol, int ARow) const {
@@ -358,23 +386,29 @@ bool TGridModel::EndEditorLoad() {
 }
 
 void TGridModel::Invalidate(int ACol, int ARow) {
-  FDirty.Include(ACol, ARow);
+  if (ARow >= static_cast<int>(FDirtyRows.size()))
+    FDirtyRows.resize(static_cast<std::size_t>(ARow) + 1);
+  FDirtyRows[static_cast<std::size_t>(ARow)].Include(ACol, ARow);
   if (FFlushQueued)
     return;
   FFlushQueued = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        FFlushQueued = false;
-        Flush();
-      },
-      Qt::QueuedConnection);
+  // Ahead of the window's repaint, which a label or a mark may have asked for
+  // earlier in the same handler: the cells then join that one paint.
+  QCoreApplication::postEvent(this, new QEvent(FlushEvent), Qt::HighEventPriority);
+}
+
+bool TGridModel::event(QEvent* Event) {
+  if (Event->type() != FlushEvent)
+    return QAbstractTableModel::event(Event);
+  FFlushQueued = false;
+  Flush();
+  return true;
 }
 
 void TGridModel::InvalidateAll() {
   FProgramWrote = true;
+  FDirtyAll = true;
   Invalidate(0, 0);
-  Invalidate(FColCount - 1, FRowCount - 1);
 }
 
 void TGridModel::Emit(const TCellRect& Rect) {
@@ -382,6 +416,8 @@ void TGridModel::Emit(const TCellRect& Rect) {
     emit dataChanged(index(Rect.Top, Rect.Left), index(Rect.Bottom, Rect.Right),
                      {Qt::DisplayRole, Qt::EditRole});
 }
+
+const QEvent::Type TGridModel::FlushEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 quint64 TGridModel::Key(int ACol, int ARow) {
   return (static_cast<quint64>(static_cast<quint32>(ARow)) << 32) | static_cast<quint32>(ACol);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QEvent>
 #include <QHash>
 #include <QString>
 
@@ -131,6 +132,10 @@ class TGridModel : public QAbstractTableModel {
   // A flush sent cells that the program wrote or marked.
   void ProgramWritten();
 
+ protected:
+  // The queued flush.
+  bool event(QEvent* Event) override;
+
  private:
   // A text or a number; a number's text is empty.
   struct TCell {
@@ -145,6 +150,11 @@ class TGridModel : public QAbstractTableModel {
   void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
   void InvalidateAll();
+  // The dirty cells inside the counts as rectangles, rows with the same span
+  // of columns joined; clean afterwards.
+  std::vector<TCellRect> TakeDirty();
+  // Every cell of the rectangle but the editor's.
+  void EmitAroundEditor(const TCellRect& Rect);
   void Emit(const TCellRect& Rect);
   static quint64 Key(int ACol, int ARow);
 
@@ -155,8 +165,13 @@ class TGridModel : public QAbstractTableModel {
   bool FEditable = false;
   TCellPredicate FLocked;
   TCellTextFunction FToolTip;
-  TCellRect FDirty;
+  // The cells written or marked since the last flush, as a span of columns
+  // for each row: a tick changes a row and a column of the tableau, and only
+  // those repaint, not the rectangle around both.
+  std::vector<TCellRect> FDirtyRows;
+  bool FDirtyAll = false;
   bool FFlushQueued = false;
+  static const QEvent::Type FlushEvent;
   bool FProgramWrote = false;
   int FEditorCol = -1;
   int FEditorRow = -1;

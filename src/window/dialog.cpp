@@ -155,6 +155,9 @@ void TMainForm::CreateControls() {
   Hint->setWordWrap(true);
   Hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Hint->setFixedSize(PanelWidth, HintHeight);
+  // Opaque: a new sentence on every tick then repaints the status line alone, not the window under
+  // it.
+  Hint->setAutoFillBackground(true);
   Layout->addWidget(Hint);
 
   // Created in tab order; a later sibling lies above an earlier one.
