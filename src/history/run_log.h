@@ -2,6 +2,7 @@
 
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
+#include "method/packed_run.h"
 #include "method/step_record.h"
 
 #include <QString>
@@ -56,10 +57,15 @@ class TRunLog {
   TExactRun RunAfter(int Count) const;
 
  private:
+  // The problem of the run after the first Count events: the entered one
+  // and the constraints added by them.
+  TExactProblem ProblemAfter(int Count) const;
+
   TExactProblem FEntered;
   bool FStarted = false;
   std::vector<TRunEvent> FEvents;
   int FPosition = 0;
-  // Runs after some events, by the number of events before them.
-  std::map<int, TExactRun> FKept;
+  // Runs after some events, by the number of events before them; they share
+  // the problem that the log holds.
+  std::map<int, TPackedRun> FKept;
 };
