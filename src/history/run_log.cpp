@@ -1,6 +1,7 @@
 #include "history/run_log.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -33,10 +34,10 @@ void TRunLog::MoveTo(int Position) {
   FPosition = Position;
 }
 
-void TRunLog::Append(const TRunEvent& Event, const TExactRun& Run) {
+void TRunLog::Append(TRunEvent Event, const TExactRun& Run) {
   FEvents.resize(static_cast<std::size_t>(FPosition));
   FKept.erase(FKept.upper_bound(FPosition), FKept.end());
-  FEvents.push_back(Event);
+  FEvents.push_back(std::move(Event));
   FPosition = static_cast<int>(FEvents.size());
   if (FPosition % KeepEvery == 0) {
     FKept.emplace(FPosition, TPackedRun(Run));

@@ -50,7 +50,7 @@ class TRunLog {
   // A new event at the position: the events after it, undone by going back,
   // are dropped. Run is the run after the event (it is kept now and then, so
   // that a replay starts near where it is asked for).
-  void Append(const TRunEvent& Event, const TExactRun& Run);
+  void Append(TRunEvent Event, const TExactRun& Run);
 
   // The run as it stood after the first Count events (0: as loaded), Count
   // at most Events().size().

@@ -6,6 +6,19 @@
 #include <stdexcept>
 #include <utility>
 
+namespace {
+
+// A hint to bring memory into the cache before it is read.
+void Prefetch(const void* Address) {
+#if defined(__GNUC__)
+  __builtin_prefetch(Address);
+#else
+  static_cast<void>(Address);
+#endif
+}
+
+}  // namespace
+
 template <class Tableau, class Visit>
 void TPackedRun::ForEachInteger(Tableau& T, Visit&& Do) {
   // Only the rows and columns in use: the others hold their first values.
@@ -43,22 +56,25 @@ TPackedRun::TPackedRun(const TExactRun& Run)
   std::copy(std::begin(T.FBasicRow), std::end(T.FBasicRow), FBasicRow.begin());
   std::copy(std::begin(T.FNfPosition), std::end(T.FNfPosition), FNfPosition.begin());
 
-  // Sized first, so that each block is allocated once and holds no spare room.
+  // Sized first, so that each block is allocated once and holds no spare
+  // room; the limbs, spread over the heap, are fetched meanwhile.
   std::size_t Count = 0;
   std::size_t Limbs = 0;
   ForEachInteger(T, [&](const mpz_class& Value) {
     ++Count;
     Limbs += mpz_size(Value.get_mpz_t());
+    Prefetch(mpz_limbs_read(Value.get_mpz_t()));
   });
   FSizes.resize(Count);
-  FLimbs.resize(Limbs);
+  // Not cleared: every limb is written below.
+  FLimbs.reset(new mp_limb_t[Limbs]);
+  FLimbCount = Limbs;
   std::int32_t* Size = FSizes.data();
-  mp_limb_t* Limb = FLimbs.data();
+  mp_limb_t* Limb = FLimbs.get();
   ForEachInteger(T, [&](const mpz_class& Value) {
     const std::size_t Used = mpz_size(Value.get_mpz_t());
     *Size++ = static_cast<std::int32_t>(mpz_sgn(Value.get_mpz_t()) * static_cast<int>(Used));
-    std::memcpy(Limb, mpz_limbs_read(Value.get_mpz_t()), Used * sizeof(mp_limb_t));
-    Limb += Used;
+    Limb = std::copy_n(mpz_limbs_read(Value.get_mpz_t()), Used, Limb);
   });
   FScaledCount = T.FScaled.size();
   FShownCount = T.FShown.size();
@@ -89,7 +105,7 @@ TExactRun TPackedRun::Unpack(TExactProblem Problem) const {
   T.FScaled.resize(FScaledCount);
   T.FShown.resize(FShownCount);
   const std::int32_t* Size = FSizes.data();
-  const mp_limb_t* Limb = FLimbs.data();
+  const mp_limb_t* Limb = FLimbs.get();
   ForEachInteger(T, [&](mpz_class& Value) {
     const std::int32_t Signed = *Size++;
     const std::size_t Used = static_cast<std::size_t>(std::abs(Signed));
@@ -109,6 +125,6 @@ TExactRun TPackedRun::Unpack(TExactProblem Problem) const {
 }
 
 std::size_t TPackedRun::HeldBytes() const {
-  return FSizes.capacity() * sizeof(std::int32_t) + FLimbs.capacity() * sizeof(mp_limb_t) +
+  return FSizes.capacity() * sizeof(std::int32_t) + FLimbCount * sizeof(mp_limb_t) +
          (FTab.capacity() + FOrig.capacity()) * sizeof(double);
 }
