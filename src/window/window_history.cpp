@@ -56,7 +56,9 @@ TShownState TWindowHistory::Seen() const {
   State.Numbers = {F.Timer->interval()};
   State.Fractions = FractionsView();
   State.Separator = DecimalSeparator();
-  State.Problem = TPackedProblem(Problem);
+  // Mostly the same as what the window showed last: what is, is shared.
+  const TShownState* Last = FStates.ShownLast();
+  State.Problem = TPackedProblem(Problem, Last ? &Last->Problem : nullptr);
   State.Notes = Notes;
   State.RunLoaded = ExactRun.VarCount() > 0;
   State.Log = FStates.LiveLog();
