@@ -2,6 +2,7 @@
 // on with the very steps.
 #include "method/packed_run.h"
 #include "support/cycling_problems.h"
+#include "support/exact_checks.h"
 #include "support/exact_problems.h"
 #include "support/problem_entry.h"
 #include "support/random_problems.h"
@@ -21,23 +22,19 @@ bool SameDouble(double A, double B) {
   return std::memcmp(&A, &B, sizeof A) == 0;
 }
 
-// Everything a run shows or decides on, in the very terms the run keeps it:
-// numerators over the one denominator, the scales, the quotients of the
-// structural block as shown, the doubles bit for bit, the bases, the steps.
+// Beside the same problem, values, bases and steps, everything a run shows
+// or decides on in the very terms the run keeps it: numerators over the one
+// denominator, the scales, the quotients of the structural block as shown,
+// the doubles bit for bit.
 testing::AssertionResult IdenticalRun(const TExactRun& Actual, const TExactRun& Expected) {
-  const TExactProblem& P = Actual.Problem();
-  const TExactProblem& Q = Expected.Problem();
-  if (P.Costs != Q.Costs || P.Rows != Q.Rows || P.Added != Q.Added) {
-    return testing::AssertionFailure() << "another problem";
+  testing::AssertionResult Same = SameRun(Actual, Expected);
+  if (!Same) {
+    return Same;
   }
   const TExactTableau& A = Actual.Tableau();
   const TExactTableau& E = Expected.Tableau();
   const int n = E.VarCount();
   const int m = E.ConCount();
-  if (A.VarCount() != n || A.ConCount() != m || A.Full() != E.Full() ||
-      Actual.Steps() != Expected.Steps()) {
-    return testing::AssertionFailure() << "another shape or step count";
-  }
   if (A.Denominator() != E.Denominator()) {
     return testing::AssertionFailure() << "another denominator";
   }
@@ -46,14 +43,9 @@ testing::AssertionResult IdenticalRun(const TExactRun& Actual, const TExactRun& 
       return testing::AssertionFailure() << "another place of variable " << v;
     }
   }
-  for (int k = 1; k <= n; ++k) {
-    if (A.NF(k) != E.NF(k)) {
-      return testing::AssertionFailure() << "NF[" << k << "]";
-    }
-  }
   for (int i = 0; i <= m; ++i) {
-    if ((i > 0 && A.NB(i) != E.NB(i)) || A.RowScale(i) != E.RowScale(i)) {
-      return testing::AssertionFailure() << "another basic variable or scale of row " << i;
+    if (A.RowScale(i) != E.RowScale(i)) {
+      return testing::AssertionFailure() << "another scale of row " << i;
     }
   }
   for (int j = 0; j <= n + m; ++j) {
@@ -73,7 +65,7 @@ testing::AssertionResult IdenticalRun(const TExactRun& Actual, const TExactRun& 
       }
     }
   }
-  for (int i = 0; i <= P.ConCount(); ++i) {
+  for (int i = 0; i <= Expected.Problem().ConCount(); ++i) {
     for (int j = 1; j <= n; ++j) {
       if (!SameDouble(A.NearestOrig(i, j), E.NearestOrig(i, j))) {
         return testing::AssertionFailure() << "Orig[" << i << "][" << j << "]";
