@@ -1,7 +1,10 @@
 // Going back one step in the history of a whole run of the largest problem,
 // as the window does it (the state shown again, its exact run replayed, the
-// view updated and painted, offscreen), and what keeping a state after each
-// tick costs. Two-decimal and 15-digit data.
+// view updated and painted, offscreen), what keeping a state after each
+// tick costs, and keeping a run for the log and getting it back. Two-decimal
+// and 15-digit data.
+#include "method/packed_run.h"
+#include "support/exact_problems.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 #include "window/window_history.h"
@@ -71,5 +74,35 @@ void BM_KeepState50x50(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_KeepState50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The largest run at its optimum, where its numerators are longest.
+TExactRun SolvedLargest(TDataKind Kind) {
+  TExactRun Run = Loaded(LargestProblem(1, Kind));
+  SolveToEnd(Run);
+  return Run;
+}
+
+// Keeping a run, as the log does every few events; and its size.
+void BM_KeepRun50x50(benchmark::State& State) {
+  const TExactRun Run = SolvedLargest(KindOf(State));
+  std::size_t Bytes = 0;
+  for (auto _ : State) {
+    const TPackedRun Packed(Run);
+    Bytes = Packed.HeldBytes();
+    benchmark::DoNotOptimize(&Packed);
+  }
+  State.counters["kept_kB"] = static_cast<double>(Bytes) / 1024.0;
+}
+BENCHMARK(BM_KeepRun50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Getting a kept run back, where a replay starts.
+void BM_UnpackRun50x50(benchmark::State& State) {
+  const TExactRun Run = SolvedLargest(KindOf(State));
+  const TPackedRun Packed(Run);
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Packed.Unpack(Run.Problem()));
+  }
+}
+BENCHMARK(BM_UnpackRun50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,7 +37,8 @@ const QString NoSolution = QStringLiteral("БДР не существует!!!")
 
 // The history keeps problem states packed: every field comes back bit for
 // bit, also values beyond the counts, a -0, a NaN, a state full to the last
-// entry, and one bit of difference is a difference.
+// entry, and one bit of difference is a difference, also where a state is
+// packed sharing what it has in common with another.
 TEST(PackedProblemTest, EveryFieldComesBackBitForBit) {
   std::mt19937_64 Random(7);
   std::uniform_real_distribution<double> Value(-1e6, 1e6);
@@ -85,7 +86,19 @@ TEST(PackedProblemTest, EveryFieldComesBackBitForBit) {
     EXPECT_EQ(Back.StepMode, States[k].StepMode);
     EXPECT_EQ(TPackedProblem(Back), TPackedProblem(States[k]));
     for (std::size_t j = 0; j < States.size(); ++j) {
-      EXPECT_EQ(TPackedProblem(States[j]) == TPackedProblem(States[k]), j == k) << j;
+      const TPackedProblem Other(States[j]);
+      EXPECT_EQ(Other == TPackedProblem(States[k]), j == k) << j;
+      // Packed beside another state, sharing what the two have in common
+      // (state 3 differs from state 2 in one bit of Tab).
+      const TPackedProblem Beside(States[k], &Other);
+      EXPECT_EQ(Beside == Other, j == k) << j;
+      EXPECT_EQ(Beside, TPackedProblem(States[k])) << j;
+      TProblemState Again = Back;
+      Again.Tab[5][5] = 7;
+      Again.Orig[0][1] = 7;
+      Beside.Unpack(Again);
+      EXPECT_EQ(std::memcmp(Again.Tab, States[k].Tab, sizeof Again.Tab), 0) << j;
+      EXPECT_EQ(std::memcmp(Again.Orig, States[k].Orig, sizeof Again.Orig), 0) << j;
     }
   }
   TProblemState Zero = States[0];

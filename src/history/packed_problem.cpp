@@ -21,36 +21,79 @@ bool SameBits(double A, double B) {
 
 }  // namespace
 
-TPackedProblem::TPackedProblem(const TProblemState& State)
+template <int Width>
+TPackedProblem::TBlock TPackedProblem::Pack(const double (&Rows)[MaxConstraints + 1][Width],
+                                            const TBlock& Like) {
+  std::array<std::uint8_t, MaxConstraints + 1> Lengths{};
+  std::size_t Total = 0;
+  for (int i = 0; i <= MaxConstraints; ++i) {
+    int Length = Width;
+    while (Length > 0 && PositiveZero(Rows[i][Length - 1])) {
+      --Length;
+    }
+    Lengths[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(Length);
+    Total += static_cast<std::size_t>(Length);
+  }
+  if (Total == 0) {
+    return nullptr;
+  }
+  // Compared where the rows are, before anything is allocated.
+  if (Like &&
+      std::equal(Lengths.begin(), Lengths.end(), Like->Lengths.begin(), Like->Lengths.end())) {
+    const double* Kept = Like->Values.data();
+    bool Same = true;
+    for (int i = 0; i <= MaxConstraints && Same; ++i) {
+      const std::size_t Length = Lengths[static_cast<std::size_t>(i)];
+      Same = std::memcmp(Rows[i], Kept, Length * sizeof(double)) == 0;
+      Kept += Length;
+    }
+    if (Same) {
+      return Like;
+    }
+  }
+  auto Block = std::make_shared<TRows>();
+  Block->Lengths.assign(Lengths.begin(), Lengths.end());
+  Block->Values.reserve(Total);
+  for (int i = 0; i <= MaxConstraints; ++i) {
+    Block->Values.insert(Block->Values.end(), Rows[i],
+                         Rows[i] + Lengths[static_cast<std::size_t>(i)]);
+  }
+  return Block;
+}
+
+template <int Width>
+void TPackedProblem::Unpack(const TBlock& Block, double (&Rows)[MaxConstraints + 1][Width]) {
+  if (!Block) {
+    std::fill(&Rows[0][0], &Rows[0][0] + (MaxConstraints + 1) * Width, 0.0);
+    return;
+  }
+  const double* Value = Block->Values.data();
+  for (int i = 0; i <= MaxConstraints; ++i) {
+    const int Length = Block->Lengths[static_cast<std::size_t>(i)];
+    std::copy(Value, Value + Length, Rows[i]);
+    std::fill(Rows[i] + Length, Rows[i] + Width, 0.0);
+    Value += Length;
+  }
+}
+
+bool TPackedProblem::Same(const TBlock& A, const TBlock& B) {
+  if (A == B) {
+    return true;
+  }
+  // The doubles bit for bit: a -0 is not a 0, and a NaN equals itself.
+  return A && B && A->Lengths == B->Lengths &&
+         std::equal(A->Values.begin(), A->Values.end(), B->Values.begin(), B->Values.end(),
+                    SameBits);
+}
+
+TPackedProblem::TPackedProblem(const TProblemState& State, const TPackedProblem* Like)
     : FDopAdded(State.DopAdded),
       FVarCount(State.VarCount),
       FConCount(State.ConCount),
       FSavedCellText(State.SavedCellText),
-      FStepMode(State.StepMode) {
-  // The rows' lengths first, so that the values go into a buffer of their final size.
-  const auto Measure = [](const double* Row, int Length) {
-    while (Length > 0 && PositiveZero(Row[Length - 1])) {
-      --Length;
-    }
-    return Length;
-  };
-  std::size_t Total = 0;
-  for (const auto& Row : State.Tab) {
-    FLengths.push_back(static_cast<std::uint8_t>(Measure(Row, MaxColumns + 1)));
-    Total += FLengths.back();
-  }
-  for (const auto& Row : State.Orig) {
-    FLengths.push_back(static_cast<std::uint8_t>(Measure(Row, MaxVariables + 1)));
-    Total += FLengths.back();
-  }
-  FValues.reserve(Total);
-  std::size_t Row = 0;
-  for (const auto& Values : State.Tab) {
-    FValues.insert(FValues.end(), Values, Values + FLengths[Row++]);
-  }
-  for (const auto& Values : State.Orig) {
-    FValues.insert(FValues.end(), Values, Values + FLengths[Row++]);
-  }
+      FStepMode(State.StepMode),
+      FTab(Pack(State.Tab, Like ? Like->FTab : nullptr)),
+      FOrig(Pack(State.Orig, Like ? Like->FOrig : nullptr)) {
   std::copy(std::begin(State.NF), std::end(State.NF), FNF.begin());
   std::copy(std::begin(State.NB), std::end(State.NB), FNB.begin());
   std::copy(std::begin(State.GreaterEqual), std::end(State.GreaterEqual), FGreaterEqual.begin());
@@ -62,31 +105,16 @@ void TPackedProblem::Unpack(TProblemState& State) const {
   State.ConCount = FConCount;
   State.SavedCellText = FSavedCellText;
   State.StepMode = FStepMode;
-  const double* Value = FValues.data();
-  std::size_t Row = 0;
-  const auto Unpack = [&](double* Target, int Width) {
-    const int Length = FLengths[Row++];
-    std::copy(Value, Value + Length, Target);
-    std::fill(Target + Length, Target + Width, 0.0);
-    Value += Length;
-  };
-  for (auto& Target : State.Tab) {
-    Unpack(Target, MaxColumns + 1);
-  }
-  for (auto& Target : State.Orig) {
-    Unpack(Target, MaxVariables + 1);
-  }
+  Unpack(FTab, State.Tab);
+  Unpack(FOrig, State.Orig);
   std::copy(FNF.begin(), FNF.end(), std::begin(State.NF));
   std::copy(FNB.begin(), FNB.end(), std::begin(State.NB));
   std::copy(FGreaterEqual.begin(), FGreaterEqual.end(), std::begin(State.GreaterEqual));
 }
 
 bool TPackedProblem::operator==(const TPackedProblem& Other) const {
-  // The doubles bit for bit: a -0 is not a 0, and a NaN equals itself.
   return FDopAdded == Other.FDopAdded && FVarCount == Other.FVarCount &&
          FConCount == Other.FConCount && FSavedCellText == Other.FSavedCellText &&
-         FStepMode == Other.FStepMode && FLengths == Other.FLengths &&
-         std::equal(FValues.begin(), FValues.end(), Other.FValues.begin(), Other.FValues.end(),
-                    SameBits) &&
+         FStepMode == Other.FStepMode && Same(FTab, Other.FTab) && Same(FOrig, Other.FOrig) &&
          FNF == Other.FNF && FNB == Other.FNB && FGreaterEqual == Other.FGreaterEqual;
 }

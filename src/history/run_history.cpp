@@ -3,11 +3,16 @@
 #include <set>
 #include <utility>
 
-bool TRunHistory::Changed(const TShownState& Seen) const {
+const TShownState* TRunHistory::ShownLast() const {
   if (Empty()) {
-    return true;
+    return nullptr;
   }
-  return !SameSeen(Seen, FPast ? FSeen : FStates[static_cast<std::size_t>(FAt)]);
+  return FPast ? &FSeen : &FStates[static_cast<std::size_t>(FAt)];
+}
+
+bool TRunHistory::Changed(const TShownState& Seen) const {
+  const TShownState* Last = ShownLast();
+  return !Last || !SameSeen(Seen, *Last);
 }
 
 void TRunHistory::Keep(TShownState State) {

@@ -27,8 +27,10 @@ class TRunHistory {
   bool CanGoBack() const { return FPast || FAt > 0; }
   bool CanGoForward() const { return !FPast && FAt + 1 < Count(); }
 
-  // Whether the window, as Seen, differs from what it showed when it came
-  // where it stands (the user typed, opened the group of the added constraint...).
+  // What the window showed when it came where it stands; none while empty.
+  const TShownState* ShownLast() const;
+  // Whether the window, as Seen, differs from that (the user typed, opened
+  // the group of the added constraint...).
   bool Changed(const TShownState& Seen) const;
   // What the window shows before an action: in place of the state it stands
   // at; after the last state when it stands past it.

@@ -2,6 +2,7 @@
 
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
+#include "method/packed_run.h"
 #include "method/step_record.h"
 
 #include <QString>
@@ -49,17 +50,22 @@ class TRunLog {
   // A new event at the position: the events after it, undone by going back,
   // are dropped. Run is the run after the event (it is kept now and then, so
   // that a replay starts near where it is asked for).
-  void Append(const TRunEvent& Event, const TExactRun& Run);
+  void Append(TRunEvent Event, const TExactRun& Run);
 
   // The run as it stood after the first Count events (0: as loaded), Count
   // at most Events().size().
   TExactRun RunAfter(int Count) const;
 
  private:
+  // The problem of the run after the first Count events: the entered one
+  // and the constraints added by them.
+  TExactProblem ProblemAfter(int Count) const;
+
   TExactProblem FEntered;
   bool FStarted = false;
   std::vector<TRunEvent> FEvents;
   int FPosition = 0;
-  // Runs after some events, by the number of events before them.
-  std::map<int, TExactRun> FKept;
+  // Runs after some events, by the number of events before them; they share
+  // the problem that the log holds.
+  std::map<int, TPackedRun> FKept;
 };

@@ -55,6 +55,8 @@ class TExactRun {
   void WriteState(TProblemState& S) const;
 
  private:
+  friend class TPackedRun;
+
   TBasis CurrentBasis() const;
   TStepRecord Plan() const;
 

@@ -78,6 +78,9 @@ class TExactTableau {
   void AppendRow(const TExactRow& Row);
 
  private:
+  // Packs every value of a tableau and restores it exactly.
+  friend class TPackedRun;
+
   static int Index(int i, int j) { return i * (MaxColumns + 1) + j; }
   mpz_class& At(int i, int j) { return FNumerators[Index(i, j)]; }
   const mpz_class& ScaledEntry(int k, int j) const { return FScaled[k * (MaxVariables + 1) + j]; }

@@ -56,7 +56,9 @@ TShownState TWindowHistory::Seen() const {
   State.Numbers = {F.Timer->interval()};
   State.Fractions = FractionsView();
   State.Separator = DecimalSeparator();
-  State.Problem = TPackedProblem(Problem);
+  // Mostly the same as what the window showed last: what is, is shared.
+  const TShownState* Last = FStates.ShownLast();
+  State.Problem = TPackedProblem(Problem, Last ? &Last->Problem : nullptr);
   State.Notes = Notes;
   State.RunLoaded = ExactRun.VarCount() > 0;
   State.Log = FStates.LiveLog();
@@ -69,8 +71,14 @@ TShownState TWindowHistory::Captured() const {
 }
 
 TShownState TWindowHistory::WithGrids(TShownState State) const {
-  for (const TStringGrid* Grid : Grids()) {
-    State.Grids.push_back(Grid->Contents());
+  // A grid of the revision the window showed last is that state's grid,
+  // whose blocks are shared rather than packed again.
+  const TShownState* Last = FStates.ShownLast();
+  const bool Kept = Last && !Last->Grids.empty();
+  const std::vector<TStringGrid*> Shown = Grids();
+  for (std::size_t k = 0; k < Shown.size(); ++k) {
+    State.Grids.push_back(Kept && Last->Revisions[k] == State.Revisions[k] ? Last->Grids[k]
+                                                                           : Shown[k]->Contents());
   }
   return State;
 }
