@@ -4,6 +4,7 @@
 // tick costs, and keeping a run for the log and getting it back. Two-decimal
 // and 15-digit data.
 #include "method/packed_run.h"
+#include "platform/string_grid.h"
 #include "support/exact_problems.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
@@ -65,10 +66,17 @@ void BM_BackOneStep50x50(benchmark::State& State) {
 BENCHMARK(BM_BackOneStep50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Keeping the state a tick showed: everything captured, the grids packed.
+// As after a tick, every grid a tick writes and the state's Tab differ from
+// the state kept last, which the capture shares whatever did not change with.
 void BM_KeepState50x50(benchmark::State& State) {
   Problem = TProblemState{};
   TMainForm Form;
   SolveLargest(Form, KindOf(State));
+  for (TStringGrid* Grid : {Form.TableZ, Form.TableB, Form.TableCP, Form.TableGB, Form.TableNB,
+                            Form.TableNF, Form.TableBR}) {
+    Grid->SetCell(0, 0, QStringLiteral("1/7"));
+  }
+  Problem.Tab[0][0] += 1.0;
   for (auto _ : State) {
     benchmark::DoNotOptimize(Form.History().Captured());
   }
