@@ -467,6 +467,49 @@ TEST(StringGridBatch, ANumberWrittenAgainSendsNoUpdate) {
   EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{2, 2, 2, 2}}));
 }
 
+// Digits that a double alone decided are those of every value near it, so a
+// tableau written again may leave such a cell alone; anything else written
+// there, or another separator, makes the cell forget it.
+TEST(StringGridNumbers, ANumberIsKnownByTheDoubleThatDecidedItUntilSomethingElseIsWritten) {
+  const QString Separator = DecimalSeparator();
+  const TDecimalDigits Quarter = DecimalDigits(false, 250000000000000, -1);
+  const struct {
+    const char* Name;
+    std::function<void(TStringGrid&)> After;
+    bool Known;
+  } Cases[] = {
+      {"nothing else", [](TStringGrid&) {}, true},
+      {"the same again", [&](TStringGrid& G) { G.SetNumber(1, 1, Quarter, 0.25); }, true},
+      {"its own text", [](TStringGrid& G) { G.SetCell(1, 1, G.Cell(1, 1)); }, true},
+      {"another text", [](TStringGrid& G) { G.SetCell(1, 1, QStringLiteral("1/4")); }, false},
+      {"the same digits from an exact value", [&](TStringGrid& G) { G.SetNumber(1, 1, Quarter); },
+       false},
+      {"another number",
+       [](TStringGrid& G) { G.SetNumber(1, 1, DecimalDigits(false, 500000000000000, -1), 0.5); },
+       false},
+      {"the contents put back", [](TStringGrid& G) { G.SetContents(G.Contents()); }, false},
+      {"the column cleared", [](TStringGrid& G) { G.ClearColumn(1); }, false},
+      {"another separator",
+       [&](TStringGrid&) {
+         SetDecimalSeparator(Separator == QStringLiteral(",") ? QStringLiteral(".")
+                                                              : QStringLiteral(","));
+       },
+       false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    SetDecimalSeparator(Separator);
+    TStringGrid Grid(nullptr, 3, 3);
+    Grid.SetNumber(1, 1, Quarter, 0.25);
+    Case.After(Grid);
+    EXPECT_EQ(Grid.HoldsNumberOf(1, 1, 0.25), Case.Known);
+    EXPECT_FALSE(Grid.HoldsNumberOf(1, 1, 0.5 * 0.5 + 1e-16));
+    EXPECT_FALSE(Grid.HoldsNumberOf(1, 1, 0.0));
+    EXPECT_FALSE(Grid.HoldsNumberOf(2, 1, 0.25));
+  }
+  SetDecimalSeparator(Separator);
+}
+
 TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {
   TStringGrid Grid(nullptr, 100, 50);
   for (int Row = 0; Row < 50; ++Row) {

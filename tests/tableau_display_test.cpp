@@ -44,6 +44,29 @@ TEST_F(TableauDisplayTest, BasicSolutionShowsZAndEveryVariableOnce) {
   EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 3), QStringList({"0.333333333333333", "0", "0", "0"}));
 }
 
+// Two right-hand sides on either side of a midpoint of the 15th digit, too
+// close for their doubles to differ: each shows its own rounding, although
+// the cell already shows a number of that double.
+TEST_F(TableauDisplayTest, AValueNextToAMidpointIsRoundedAgainThoughItsDoubleIsTheSame) {
+  const char* const Above = "0.12345678901234450000001";
+  const char* const Below = "0.12345678901234449999999";
+  ASSERT_EQ(NearestDouble(TextToRational(Above)), NearestDouble(TextToRational(Below)));
+  const struct {
+    const char* Rhs;
+    const char* Shown;
+  } Cases[] = {{Above, "0.123456789012345"},
+               {Below, "0.123456789012344"},
+               {Above, "0.123456789012345"},
+               {"0.25", "0.25"},
+               {"0.25", "0.25"}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Rhs);
+    ExactRun.Load(Lp({"1", "1"}, {Row({"1", "1"}, "<=", Case.Rhs), Row({"1", "0"}, "<=", "1")}));
+    ShowTableau();
+    EXPECT_EQ(Form->TableB->Cell(0, 0), QString::fromLatin1(Case.Shown));
+  }
+}
+
 TEST_F(TableauDisplayTest, TableauShowsEveryCellOfTheRun) {
   Form->TableB->SetRowCount(3);
   Form->TableGB->SetRowCount(3);

@@ -59,12 +59,16 @@ QString TExactRun::CellText(int i, int j) const {
   return DigitsText(CellDigits(i, j));
 }
 
-TDecimalDigits TExactRun::CellDigits(int i, int j) const {
+TDecimalDigits TExactRun::CellDigits(int i, int j, bool* ByNearest) const {
   // Many entries are exact zeros, which no double can tell from tiny values.
   if (FTableau.IsZero(i, j)) {
+    if (ByNearest) {
+      *ByNearest = false;
+    }
     return DecimalDigits(false, 0, 0);
   }
-  return ShownDigits(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
+  return ShownDigits(
+      FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); }, ByNearest);
 }
 
 QString TExactRun::ObjectiveText() const {

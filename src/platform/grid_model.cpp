@@ -140,17 +140,27 @@ void TGridModel::Write(int ACol, int ARow, const QString& Value) {
     Written(ACol, ARow);
 }
 
-void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy) {
   if (ACol < 0 || ARow < 0)
     return;
   const TCell* Old = Find(ACol, ARow);
-  if (Old && Old->Number && Old->Digits == Digits)
+  if (Old && Old->Number && Old->Digits == Digits) {
+    FCells[ARow][ACol].DecidedBy = DecidedBy;
     return;
+  }
   TCell& Cell = Place(ACol, ARow);
   Cell.Text.clear();
   Cell.Digits = Digits;
   Cell.Number = true;
+  Cell.DecidedBy = DecidedBy;
   Written(ACol, ARow);
+}
+
+bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
+  const TCell* Cell = Find(ACol, ARow);
+  return Nearest != 0.0 && Cell && Cell->Number && Cell->DecidedBy == Nearest &&
+         std::memcmp(Cell->Digits.Separator, DecimalDigits(false, 0, 0).Separator,
+                     sizeof Cell->Digits.Separator) == 0;
 }
 
 void TGridModel::Written(int ACol, int ARow) {

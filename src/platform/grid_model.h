@@ -85,8 +85,13 @@ class TGridModel : public QAbstractTableModel {
   // A program write. The cell under the open editor is reloaded at once;
   // every other visible cell joins the rectangle sent on the next flush.
   void Write(int ACol, int ARow, const QString& Value);
-  // The same with the digits of a number, the cell's text being DigitsText of them.
-  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits);
+  // The same with the digits of a number, the cell's text being DigitsText of
+  // them. DecidedBy is the double that alone decided them (0 when they took
+  // more than a double): they are then the digits of every value near it.
+  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0);
+  // Whether the cell holds the digits that the double Nearest (not 0) alone
+  // decided, with the current separator: writing it again would change nothing.
+  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const;
   int StoredColumns(int ARow) const;
 
   int ColCount() const { return FColCount; }
@@ -142,6 +147,7 @@ class TGridModel : public QAbstractTableModel {
     QString Text;
     TDecimalDigits Digits;
     bool Number = false;
+    double DecidedBy = 0.0;
   };
 
   const TCell* Find(int ACol, int ARow) const;

@@ -45,8 +45,9 @@ class TStringGrid : public QTableView {
   QString Cell(int ACol, int ARow) const;
   void SetCell(int ACol, int ARow, const QString& Text);
   // The cell shows DigitsText of the digits; they are written out only when
-  // the cell is drawn or read.
-  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits);
+  // the cell is drawn or read. DecidedBy and HoldsNumberOf: see TGridModel.
+  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0);
+  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const;
   int RowCount() const;
   void SetRowCount(int Count);
   int ColCount() const;

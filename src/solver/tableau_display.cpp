@@ -54,14 +54,23 @@ void ShowTableau() {
   const int n = T.VarCount();
   const int m = T.ConCount();
   // Decimals are kept as digits and written out when a cell shows; fractions
-  // need the exact value, which the run keeps only until its next step.
+  // need the exact value, which the run keeps only until its next step. A
+  // cell whose double alone decided its digits, and has not changed, is left
+  // as it is: a revised step changes about half of a tableau.
   const bool Fractions = FractionsView();
-  const auto Write = [Fractions](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
+  const TExactTableau& Shown = T;
+  const auto Write = [Fractions, &Shown](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
     if (Fractions) {
       Grid->SetCell(ACol, ARow, ExactRun.CellText(i, j));
-    } else {
-      Grid->SetNumber(ACol, ARow, ExactRun.CellDigits(i, j));
+      return;
     }
+    const double Nearest = Shown.Nearest(i, j);
+    if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
+      return;
+    }
+    bool ByNearest = false;
+    const TDecimalDigits Digits = ExactRun.CellDigits(i, j, &ByNearest);
+    Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
   };
   Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
