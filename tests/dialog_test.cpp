@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,6 +54,28 @@ TEST_F(DialogTest, ButtonsHaveTheirCaptionsPlacesAndFirstState) {
   EXPECT_EQ(Form->next->parentWidget(), Form->Manage);
   EXPECT_EQ(Form->Back->parentWidget(), Form->Manage);
   EXPECT_EQ(Form->Gomory->parentWidget(), Form->Manage);
+}
+
+// The icon reads a size from the resources when it is first asked for; the
+// window system is offered the small sizes only, and a size between two drawn
+// ones is made from the larger.
+TEST_F(DialogTest, WindowIconReadsEachDrawnSizeOnDemand) {
+  const QIcon Icon = Form->windowIcon();
+  EXPECT_EQ(Icon.availableSizes(),
+            QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QImage Drawn(QStringLiteral(":/icons/%1x%1/apps/dualsimplex.png").arg(Size));
+    ASSERT_FALSE(Drawn.isNull()) << Size;
+    const QImage Shown = Icon.pixmap(Size).toImage().convertToFormat(Drawn.format());
+    EXPECT_EQ(Shown, Drawn) << Size;
+  }
+  for (int Size : {20, 40, 100, 300}) {
+    const QImage Shown = Icon.pixmap(Size).toImage();
+    ASSERT_EQ(Shown.size(), QSize(Size, Size)) << Size;
+    EXPECT_EQ(Shown.pixelColor(Size / 2, Size / 2).alpha(), 255) << Size;
+    // Smooth scaling blurs the rounded corner a little.
+    EXPECT_LT(Shown.pixelColor(0, 0).alpha(), 16) << "rounded corner, " << Size;
+  }
 }
 
 TEST_F(DialogTest, WindowAndGroupsAsDesigned) {

@@ -21,7 +21,11 @@ int Scaled(int Length, int Percent) {
 
 void ScaleFont(QWidget* Control, int Height, int Percent) {
   QFont Font = Control->font();
-  Font.setPixelSize(Scaled(Height, Percent));
+  const int Pixels = Scaled(Height, Percent);
+  // The same font set again would still be handed down to every child.
+  if (Font.pixelSize() == Pixels)
+    return;
+  Font.setPixelSize(Pixels);
   Control->setFont(Font);
 }
 
