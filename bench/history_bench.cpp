@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -99,7 +100,9 @@ void BM_KeepRun50x50(benchmark::State& State) {
     Bytes = Packed.HeldBytes();
     benchmark::DoNotOptimize(&Packed);
   }
-  State.counters["kept_kB"] = static_cast<double>(Bytes) / 1024.0;
+  // A label, not a counter: the CSV that ./lab bench reads wants the same
+  // counters in every run of a binary.
+  State.SetLabel(std::to_string(Bytes / 1024) + " kB kept");
 }
 BENCHMARK(BM_KeepRun50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
