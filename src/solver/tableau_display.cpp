@@ -58,13 +58,12 @@ void ShowTableau() {
   // cell whose double alone decided its digits, and has not changed, is left
   // as it is: a revised step changes about half of a tableau.
   const bool Fractions = FractionsView();
-  const TExactTableau& Shown = T;
-  const auto Write = [Fractions, &Shown](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
+  const auto Write = [Fractions, &T](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
     if (Fractions) {
       Grid->SetCell(ACol, ARow, ExactRun.CellText(i, j));
       return;
     }
-    const double Nearest = Shown.Nearest(i, j);
+    const double Nearest = T.Nearest(i, j);
     if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
       return;
     }
