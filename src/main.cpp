@@ -1,12 +1,16 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/problem_files.h"
+#include "window/qt_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  QTranslator QtTexts;
+  InstallQtTexts(QtTexts);
   ReadLocaleDecimalSeparator();
   QCommandLineParser Parser;
   Parser.setApplicationDescription(

@@ -1,15 +1,18 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "support/modal_answer.h"
+#include "window/qt_texts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -179,6 +182,32 @@ TEST(FloatingPointErrors, NonFiniteResultsRaiseTheProgramsMessages) {
   EXPECT_EQ(CheckFinite(-2.5), -2.5);
   EXPECT_EQ(CheckedDivide(1.0, 4.0), 0.25);
   EXPECT_EQ(CheckFinite(5e-324), 5e-324);
+}
+
+// The file dialog, the editors' context menus and the standard buttons speak
+// the window's language, whatever the user's locale.
+TEST(QtTexts, QtOwnTextsAreRussian) {
+  const struct {
+    const char* Context;
+    const char* Text;
+  } Texts[] = {{"QFileDialog", "Look in:"},
+               {"QFileDialog", "&Save"},
+               {"QWidgetTextControl", "&Copy"},
+               {"QLineEdit", "&Paste"}};
+  {
+    QTranslator Translator;
+    ASSERT_TRUE(InstallQtTexts(Translator)) << "Qt's translations (qt6-translations-l10n)";
+    for (const auto& Text : Texts) {
+      SCOPED_TRACE(Text.Text);
+      const QString Shown = QCoreApplication::translate(Text.Context, Text.Text);
+      EXPECT_NE(Shown, QString::fromLatin1(Text.Text));
+      EXPECT_TRUE(std::any_of(Shown.begin(), Shown.end(), [](QChar C) {
+        return C.script() == QChar::Script_Cyrillic;
+      })) << Shown.toStdString();
+    }
+    QCoreApplication::removeTranslator(&Translator);
+  }
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 }  // namespace
