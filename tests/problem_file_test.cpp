@@ -124,6 +124,32 @@ TEST(ProblemFileReading, VariablesNamedXkAreTakenByTheirNumbersOthersInFileOrder
   EXPECT_EQ(Named.Remarks, QStringList({"Переменные файла: x1 — «bread», x2 — «milk»."}));
 }
 
+// Only "x" and digits without a leading zero number a variable, and only
+// "dop" and digits mark an added row; other names are kept in file order.
+TEST(ProblemFileReading, NamesThatOnlyLookNumberedAreOrdinary) {
+  for (const char* Name : {"x02", "x2a", "x"}) {
+    SCOPED_TRACE(Name);
+    const QByteArray First = Name;
+    const TProblemFile File =
+        Read("Minimize\n obj: 3 " + First + " + x1\nSubject To\n c1: x1 + 2 " + First +
+             " >= 4\n c2: x1 >= 1\nEnd\n");
+    // Renamed in file order: the first column met is x1.
+    EXPECT_EQ(File.Problem.Costs, (std::vector<TRational>{3, 1}));
+    EXPECT_FALSE(File.Remarks.isEmpty());
+  }
+  for (const char* Name : {"dop", "dopa", "dop1a", "dop1.5", "Dop1"}) {
+    SCOPED_TRACE(Name);
+    const TProblemFile File = Read(QByteArray("Minimize\n obj: x1 + x2\nSubject To\n c1: x1 >= "
+                                              "1\n ") +
+                                   Name + ": x2 >= 1\nEnd\n");
+    EXPECT_EQ(File.Problem.ConCount(), 2);
+    EXPECT_TRUE(File.Problem.Added.empty());
+  }
+  const TProblemFile Added = Read(
+      "Minimize\n obj: x1 + x2\nSubject To\n c1: x1 >= 1\n c2: x2 >= 1\n dop12: x1 <= 5\nEnd\n");
+  EXPECT_EQ(Added.Problem.Added.size(), 1u);
+}
+
 TEST(ProblemFileReading, AddedRowsAreKeptInTheirNumbersOrderAndIntegerMarksKept) {
   const TProblemFile File = Read(
       "Minimize\n obj: x1 + x2 + x3\nSubject To\n dop2: x1 + x3 >= 2\n r1: x1 + x2 >= 4\n"

@@ -1,5 +1,7 @@
 #include "files/exact_notes.h"
 
+#include "files/exact_numbers.h"
+
 #include <QList>
 
 namespace {
@@ -8,18 +10,6 @@ const QByteArray Keyword = QByteArrayLiteral("exact");
 
 char CommentMark(TFileFormat Format) {
   return Format == TFileFormat::Lp ? '\\' : '*';
-}
-
-bool IsDigits(const QByteArray& Text) {
-  if (Text.isEmpty()) {
-    return false;
-  }
-  for (const char C : Text) {
-    if (C < '0' || C > '9') {
-      return false;
-    }
-  }
-  return true;
 }
 
 // "-p/q" or "p" as FractionText writes it; false for anything else.

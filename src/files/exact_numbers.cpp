@@ -59,3 +59,15 @@ QByteArray FileNumberText(const TRational& Value) {
   const char* const End = std::to_chars(Text, Text + sizeof Text, NearestDouble(Value)).ptr;
   return QByteArray(Text, static_cast<qsizetype>(End - Text));
 }
+
+bool IsDigits(const QByteArray& Text) {
+  if (Text.isEmpty()) {
+    return false;
+  }
+  for (const char C : Text) {
+    if (C < '0' || C > '9') {
+      return false;
+    }
+  }
+  return true;
+}

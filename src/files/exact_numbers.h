@@ -25,3 +25,7 @@ bool NumberTextIsExact(const TRational& Value);
 // The text a file holds for the value: the shortest decimal of its nearest
 // double ("0.1", "1e-05", "0.3333333333333333" for 1/3), in the C locale.
 QByteArray FileNumberText(const TRational& Value);
+
+// Whether Text is one or more decimal digits and nothing else, as the numbers
+// in row and column names and in exact notes are written (no sign, no space).
+bool IsDigits(const QByteArray& Text);

@@ -15,32 +15,18 @@ namespace {
 
 // Rows "dop1", "dop2" …: the constraints a file adds after optima.
 std::optional<long> AddedNumber(const QByteArray& Name) {
-  if (!Name.startsWith("dop") || Name.size() == 3 || Name.size() > 12) {
+  if (!Name.startsWith("dop") || Name.size() > 12 || !IsDigits(Name.mid(3))) {
     return std::nullopt;
   }
-  long Number = 0;
-  for (const char C : Name.mid(3)) {
-    if (C < '0' || C > '9') {
-      return std::nullopt;
-    }
-    Number = Number * 10 + (C - '0');
-  }
-  return Number;
+  return Name.mid(3).toLong();
 }
 
 // "x7" → 7; 0 for any other name.
 int VariableNumber(const QByteArray& Name) {
-  if (Name.size() < 2 || Name.size() > 4 || Name[0] != 'x' || Name[1] == '0') {
+  if (Name.size() > 4 || !Name.startsWith('x') || !IsDigits(Name.mid(1)) || Name[1] == '0') {
     return 0;
   }
-  int Number = 0;
-  for (const char C : Name.mid(1)) {
-    if (C < '0' || C > '9') {
-      return 0;
-    }
-    Number = Number * 10 + (C - '0');
-  }
-  return Number;
+  return Name.mid(1).toInt();
 }
 
 QString Text(const QByteArray& Name) {

@@ -68,11 +68,7 @@ QString Variables(int VarCount) {
 
 // "-2·x1 - x2 ≤ -5": a "<=" row in x1 … xn.
 QString RowText(const TExactRow& Row, TValueText Text) {
-  std::vector<TLinearTerm> Terms;
-  for (std::size_t j = 0; j < Row.Coefficients.size(); ++j) {
-    Terms.push_back({static_cast<int>(j) + 1, Row.Coefficients[j]});
-  }
-  return QStringLiteral("%1 ≤ %2").arg(LinearText(Terms, Text), Text(Row.Rhs));
+  return QStringLiteral("%1 ≤ %2").arg(LinearText(Row.Coefficients, Text), Text(Row.Rhs));
 }
 
 QString FractionCutText(const TGomoryCut& Cut, TValueText Text) {

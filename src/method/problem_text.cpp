@@ -31,12 +31,12 @@ QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text, int M
   return Written.isEmpty() ? QStringLiteral("0") : Written;
 }
 
-QString LinearText(const std::vector<TRational>& Coefficients) {
+QString LinearText(const std::vector<TRational>& Coefficients, TValueText Text, int MostTerms) {
   std::vector<TLinearTerm> Terms;
   for (std::size_t j = 0; j < Coefficients.size(); ++j) {
     Terms.push_back({static_cast<int>(j) + 1, Coefficients[j]});
   }
-  return LinearText(Terms);
+  return LinearText(Terms, Text, MostTerms);
 }
 
 QString ConstraintText(const TExactRow& Row) {

@@ -29,7 +29,8 @@ using TValueText = QString (*)(const TRational&);
 QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text = ShownText,
                    int MostTerms = 0);
 // The same where Coefficients[k] belongs to x(k+1).
-QString LinearText(const std::vector<TRational>& Coefficients);
+QString LinearText(const std::vector<TRational>& Coefficients, TValueText Text = ShownText,
+                   int MostTerms = 0);
 
 // "x1 + 2·x2 ≥ 4": the row as typed.
 QString ConstraintText(const TExactRow& Row);

@@ -131,10 +131,6 @@ QString ExplainStep(const TStepRecord& Record, const TExactRun& Before) {
 QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
   const TExactTableau& T = After.Tableau();
   const int t = T.ConCount();
-  std::vector<TLinearTerm> Typed;
-  for (std::size_t j = 0; j < Row.Coefficients.size(); ++j) {
-    Typed.push_back({static_cast<int>(j) + 1, Row.Coefficients[j]});
-  }
   std::vector<TLinearTerm> Rewritten;
   for (int v = 1; v <= T.VarCount() + t; ++v) {
     Rewritten.push_back({v, T.Value(t, v)});
@@ -146,7 +142,7 @@ QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
   return QStringLiteral(
              "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: "
              "%5 = %6; %7.")
-      .arg(LinearText(Typed, ShownText, ListedValues),
+      .arg(LinearText(Row.Coefficients, ShownText, ListedValues),
            Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), Text(Row.Rhs))
       .arg(t)
       .arg(LinearText(Rewritten, ShownText, ListedValues), Text(Value),
