@@ -4,6 +4,7 @@
 // holds the Cyrillic texts and the numbers, a wide tableau within the page;
 // a report that cannot be written says why and names the file.
 #include "report/lab_report.h"
+#include "history/journal_entry.h"
 #include "history/run_log.h"
 #include "method/problem_text.h"
 #include "method/rational_text.h"
@@ -254,6 +255,10 @@ TEST_F(LabReportTest, TheReportTellsTheDateAndWhereAProposedConstraintCameFrom) 
   EXPECT_TRUE(Report.Texts[1].endsWith(QStringLiteral("Дата: 7 июня 2026 г.")));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("(3) x1 ≤ 1 — ") + Origin));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("Откуда это ограничение: ") + Origin));
+  const TJournalEntry Added = JournalEntry(Log, static_cast<int>(Log.Events().size()) - 1);
+  ASSERT_FALSE(Added.Sentence.isEmpty());
+  EXPECT_TRUE(Report.Texts.contains(Added.Sentence))
+      << "the added row is said as the journal says it: " << Added.Sentence.toStdString();
   // The run stands after the added row: the answer is the tableau it stands at.
   const qsizetype Answer = Report.Texts.indexOf(QStringLiteral("Ответ"));
   ASSERT_GE(Answer, 0);

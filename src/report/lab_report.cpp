@@ -1,5 +1,6 @@
 #include "report/lab_report.h"
 
+#include "history/event_sentence.h"
 #include "history/journal_entry.h"
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
@@ -60,19 +61,26 @@ TReportSection ProblemSection(const TRunLog& Log) {
   return Section;
 }
 
-TReportSection EntrySection(const TRunEvent& Event, const TExactRun& Before) {
-  const TJournalEntry Entry = JournalEntry(Event, Before, false);
-  TReportSection Section{Block(TKind::EntryHeading, Entry.Title)};
-  // The tableau an added constraint made is the one the next entry (or the
-  // answer) shows; the one it found, the entry before.
+// The entry of Event, from Run as it stood before the event; Run goes on to
+// the run after it.
+TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run) {
+  TReportSection Section{Block(TKind::EntryHeading, EntryTitle(Event))};
   if (Event.Kind == TRunEvent::TKind::Step) {
+    const TJournalEntry Entry = JournalEntry(Event, Run, false);
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
+    Section.push_back(Block(TKind::Text, Entry.Sentence));
+    ApplyEvent(Run, Event);
+  } else {
+    // The tableau an added constraint made is the one the next entry (or the
+    // answer) shows; the one it found, the entry before. Its sentence is
+    // said from the run it made.
+    ApplyEvent(Run, Event);
+    Section.push_back(Block(TKind::Text, ExplainEvent(Event, Run)));
   }
-  Section.push_back(Block(TKind::Text, Entry.Sentence));
-  if (!Entry.Origin.isEmpty()) {
+  if (!Event.Origin.isEmpty()) {
     Section.push_back(
-        Block(TKind::Text, QStringLiteral("Откуда это ограничение: ") + Entry.Origin));
+        Block(TKind::Text, QStringLiteral("Откуда это ограничение: ") + Event.Origin));
   }
   return Section;
 }
@@ -147,9 +155,7 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
   // One walk through the run: each event from the run before it.
   TExactRun Run = Log.RunAfter(0);
   for (int k = 0; k < Log.Position(); ++k) {
-    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
-    Sections.push_back(EntrySection(Event, Run));
-    ApplyEvent(Run, Event);
+    Sections.push_back(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run));
     if (Progress) {
       Progress(k + 1, Log.Position());
     }

@@ -78,10 +78,9 @@ void TMainForm::CopyTableauClick(QObject*) {
       "Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
 }
 
+// Ctrl+C on the window's grids is the shortcut of Правка → Копировать; only
+// the journal, a window of its own, needs the key on its grids.
 void TMainForm::ConnectJournalAndCopying() {
-  for (TStringGrid* Grid : findChildren<TStringGrid*>()) {
-    CopySelectionOnKey(Grid);
-  }
   ActReport->setEnabled(false);
   connect(this, &TMainForm::RunChanged, this, [this] {
     ActReport->setEnabled(!RunLog.Empty());
