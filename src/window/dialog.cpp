@@ -272,7 +272,7 @@ void TMainForm::ConnectHandlers() {
   connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInGomory);
-  ConnectJournalAndCopying();
+  FollowRunInReportAndJournal();
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

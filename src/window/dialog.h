@@ -186,11 +186,11 @@ class TMainForm : public QWidget {
   void FollowInPicture();
   // "Сечение Гомори" is enabled at an optimum with a fractional value that must be integer.
   void FollowInGomory();
-  // Вид → Журнал решения, made at its first use, following the run; Ctrl+C on
-  // every grid; the report's menu item while there is a run to report.
+  // Вид → Журнал решения, made at its first use, following the run; the
+  // report's menu item while there is a run to report.
   void ShowJournal();
   void FollowInJournal();
-  void ConnectJournalAndCopying();
+  void FollowRunInReportAndJournal();
 
   std::vector<TDesignedControl> FDesign;
   std::unique_ptr<TWindowHistory> FHistory;

@@ -78,9 +78,10 @@ void TMainForm::CopyTableauClick(QObject*) {
       "Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
 }
 
-// Ctrl+C on the window's grids is the shortcut of Правка → Копировать; only
-// the journal, a window of its own, needs the key on its grids.
-void TMainForm::ConnectJournalAndCopying() {
+// The report's menu item while there is a run to report, and the journal, as
+// the run changes. Ctrl+C on the window's grids is the shortcut of Правка →
+// Копировать; only the journal, a window of its own, puts the key on its grids.
+void TMainForm::FollowRunInReportAndJournal() {
   ActReport->setEnabled(false);
   connect(this, &TMainForm::RunChanged, this, [this] {
     ActReport->setEnabled(!RunLog.Empty());
