@@ -90,7 +90,7 @@ class RunLogWindowTest : public FormTest {};
 TEST_F(RunLogWindowTest, TheWindowLogsEveryTickAndAddedConstraint) {
   EnterTypicalProblem();
   ASSERT_TRUE(RunToOutcome());
-  const std::vector<TRunEvent>& Events = RunLog.Events();
+  const TRunEvents& Events = RunLog.Events();
   ASSERT_EQ(Events.size(), 3u);
   EXPECT_EQ(Events[0].Record.Outcome, TStepOutcome::Pivot);
   EXPECT_EQ(Events[1].Record.Outcome, TStepOutcome::Pivot);

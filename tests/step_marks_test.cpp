@@ -185,7 +185,7 @@ TEST_F(StepMarksTest, TheNextRowIsTheOneTheRuleAgainstCyclingTakes) {
   Framed.push_back(FramedRow());
   RunToEnd(200, [&] { Framed.push_back(FramedRow()); });
   ASSERT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
-  const std::vector<TRunEvent>& Events = RunLog.Events();
+  const TRunEvents& Events = RunLog.Events();
   ASSERT_EQ(Framed.size(), Events.size() + 1);
   bool AntiCycling = false;
   for (std::size_t k = 0; k < Events.size(); ++k) {

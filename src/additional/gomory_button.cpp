@@ -16,7 +16,7 @@ namespace {
 // The window stands at an optimum of the run: the last event it shows is the
 // tick that found it.
 bool AtOptimum() {
-  const std::vector<TRunEvent>& Events = RunLog.Events();
+  const TRunEvents& Events = RunLog.Events();
   const int Shown = RunLog.Position();
   if (ExactRun.VarCount() == 0 || Shown == 0) {
     return false;

@@ -7,8 +7,8 @@
 
 #include <QString>
 
+#include <deque>
 #include <map>
-#include <vector>
 
 // What happened in one run, in order, from the problem it started with: each
 // step a tick took (a pivot, or the optimum or "no feasible solution" that
@@ -31,6 +31,10 @@ struct TRunEvent {
 // nothing. A walk through a whole log applies its events one by one.
 void ApplyEvent(TExactRun& Run, const TRunEvent& Event);
 
+// A deque, since a vector copies all its events whenever it grows: GMP's
+// rationals may throw when moved, so a vector does not move them.
+using TRunEvents = std::deque<TRunEvent>;
+
 class TRunLog {
  public:
   // A run began from the entered problem (without added constraints).
@@ -42,7 +46,7 @@ class TRunLog {
   const TExactProblem& Entered() const { return FEntered; }
   // Every event logged; the window stands after the first Position() of
   // them (fewer when it went back in the history).
-  const std::vector<TRunEvent>& Events() const { return FEvents; }
+  const TRunEvents& Events() const { return FEvents; }
   int Position() const { return FPosition; }
   // Going back and forth in the history: 0 <= Position <= Events().size().
   void MoveTo(int Position);
@@ -63,7 +67,7 @@ class TRunLog {
 
   TExactProblem FEntered;
   bool FStarted = false;
-  std::vector<TRunEvent> FEvents;
+  TRunEvents FEvents;
   int FPosition = 0;
   // Runs after some events, by the number of events before them; they share
   // the problem that the log holds.

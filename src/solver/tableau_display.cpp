@@ -9,7 +9,6 @@
 
 #include <QLabel>
 
-#include <vector>
 
 namespace {
 
@@ -39,7 +38,7 @@ void ShowBasicSolutionAgain() {
   }
   // The last tick showed the run as it stood before that tick's step: the
   // tableau is one step further by now, so the log gives that run again.
-  const std::vector<TRunEvent>& Events = RunLog.Events();
+  const TRunEvents& Events = RunLog.Events();
   for (int k = RunLog.Position() - 1; k >= 0; --k) {
     if (Events[static_cast<std::size_t>(k)].Kind == TRunEvent::TKind::Step) {
       WriteBasicSolution(RunLog.RunAfter(k));

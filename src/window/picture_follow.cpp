@@ -42,7 +42,7 @@ TPictureModel PictureModel(const TMainForm& Form) {
   }
   // Each tick shows the basic solution of the run as it stood before the tick's step.
   Model.Problem = RunLog.Entered();
-  const std::vector<TRunEvent>& Events = RunLog.Events();
+  const TRunEvents& Events = RunLog.Events();
   const std::size_t Shown = static_cast<std::size_t>(RunLog.Position());
   TExactRun Run = RunLog.RunAfter(0);
   for (std::size_t k = 0; k < Shown; ++k) {
