@@ -4,45 +4,31 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
-// Seven bits a byte, the high bit set on every byte but the last.
-constexpr qsizetype MaxVarintBytes = 10;
-
-char* WriteVarint(char* Byte, qsizetype Value) {
-  auto Rest = static_cast<quint64>(Value);
-  while (Rest >= 0x80) {
-    *Byte++ = static_cast<char>(0x80 | (Rest & 0x7f));
-    Rest >>= 7;
-  }
-  *Byte++ = static_cast<char>(Rest);
-  return Byte;
-}
-
-qsizetype ReadVarint(const char*& Byte) {
-  quint64 Value = 0;
-  for (int Shift = 0;; Shift += 7) {
-    const auto Part = static_cast<unsigned char>(*Byte++);
-    Value |= static_cast<quint64>(Part & 0x7f) << Shift;
-    if (Part < 0x80)
-      return static_cast<qsizetype>(Value);
-  }
-}
+constexpr qsizetype DigitsBytes = sizeof(TDecimalDigits);
 
 }  // namespace
 
-bool TGridContents::operator==(const TGridContents& Other) const {
-  return FColCount == Other.FColCount && FRowCount == Other.FRowCount && FWide == Other.FWide &&
-         FShape == Other.FShape && FTexts == Other.FTexts && FNumbers == Other.FNumbers &&
-         FMarks == Other.FMarks;
+bool TGridContents::TRow::operator==(const TRow& Other) const {
+  if (Numbers != Other.Numbers || IsNumber != Other.IsNumber)
+    return false;
+  if (Texts == Other.Texts)
+    return true;
+  // A row whose texts were all emptied holds the same as one that never had any.
+  for (int Col = 0; Col < Length(); ++Col) {
+    if (TextAt(Col) != Other.TextAt(Col))
+      return false;
+  }
+  return true;
 }
 
-std::size_t TGridContents::Size() const {
-  return sizeof(*this) +
-         static_cast<std::size_t>(FShape.capacity() + FTexts.capacity() + FNumbers.capacity()) +
-         FMarks.capacity() * sizeof(FMarks[0]);
+bool TGridContents::operator==(const TGridContents& Other) const {
+  return FColCount == Other.FColCount && FRowCount == Other.FRowCount && FRows == Other.FRows &&
+         FMarks == Other.FMarks;
 }
 
 void TCellRect::Include(int ACol, int ARow) {
@@ -99,28 +85,62 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& Index) const {
   return Flags;
 }
 
-const TGridModel::TCell* TGridModel::Find(int ACol, int ARow) const {
-  if (ACol < 0 || ARow < 0 || ARow >= static_cast<int>(FCells.size()))
-    return nullptr;
-  const std::vector<TCell>& Row = FCells[ARow];
-  return ACol < static_cast<int>(Row.size()) ? &Row[ACol] : nullptr;
+bool TGridModel::Stored(int ACol, int ARow) const {
+  return ACol >= 0 && ARow >= 0 && ARow < static_cast<int>(FRows.size()) &&
+         ACol < FRows[static_cast<std::size_t>(ARow)].Length();
 }
 
-TGridModel::TCell& TGridModel::Place(int ACol, int ARow) {
+bool TGridModel::IsNumber(int ACol, int ARow) const {
+  return Stored(ACol, ARow) && FRows[static_cast<std::size_t>(ARow)].IsNumber.at(ACol) != 0;
+}
+
+TDecimalDigits TGridModel::DigitsAt(int ACol, int ARow) const {
+  TDecimalDigits Digits;
+  std::memcpy(&Digits,
+              FRows[static_cast<std::size_t>(ARow)].Numbers.constData() + ACol * DigitsBytes,
+              sizeof Digits);
+  return Digits;
+}
+
+TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
   ++FRevision;
-  if (ARow >= static_cast<int>(FCells.size()))
-    FCells.resize(ARow + 1);
-  std::vector<TCell>& Row = FCells[ARow];
+  if (ARow >= static_cast<int>(FRows.size()))
+    FRows.resize(static_cast<std::size_t>(ARow) + 1);
+  TRow& Row = FRows[static_cast<std::size_t>(ARow)];
+  const int Grow = ACol + 1 - Row.Length();
+  if (Grow > 0) {
+    Row.IsNumber.append(Grow, '\0');
+    Row.Numbers.append(Grow * DigitsBytes, '\0');
+    if (!Row.Texts.isEmpty())
+      Row.Texts.resize(ACol + 1);
+  }
+  return Row;
+}
+
+double TGridModel::DecidedAt(int ACol, int ARow) const {
+  if (ARow >= static_cast<int>(FDecidedBy.size()))
+    return 0.0;
+  const std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
+  return ACol < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(ACol)] : 0.0;
+}
+
+void TGridModel::SetDecidedBy(int ACol, int ARow, double DecidedBy) {
+  if (DecidedAt(ACol, ARow) == DecidedBy)
+    return;
+  if (ARow >= static_cast<int>(FDecidedBy.size()))
+    FDecidedBy.resize(static_cast<std::size_t>(ARow) + 1);
+  std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
   if (ACol >= static_cast<int>(Row.size()))
-    Row.resize(ACol + 1);
-  return Row[ACol];
+    Row.resize(static_cast<std::size_t>(ACol) + 1);
+  Row[static_cast<std::size_t>(ACol)] = DecidedBy;
 }
 
 QString TGridModel::Text(int ACol, int ARow) const {
-  const TCell* Cell = Find(ACol, ARow);
-  if (!Cell)
+  if (!Stored(ACol, ARow))
     return QString();
-  return Cell->Number ? DigitsText(Cell->Digits) : Cell->Text;
+  if (IsNumber(ACol, ARow))
+    return DigitsText(DigitsAt(ACol, ARow));
+  return FRows[static_cast<std::size_t>(ARow)].TextAt(ACol);
 }
 
 bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
@@ -129,9 +149,16 @@ bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
   // A number stays one when its own text is written over it.
   if (Text(ACol, ARow) == Value)
     return false;
-  TCell& Cell = Place(ACol, ARow);
-  Cell.Text = Value;
-  Cell.Number = false;
+  const bool WasNumber = IsNumber(ACol, ARow);
+  TRow& Row = Place(ACol, ARow);
+  if (WasNumber) {
+    Row.IsNumber[ACol] = 0;
+    std::memset(Row.Numbers.data() + ACol * DigitsBytes, 0, DigitsBytes);
+  }
+  if (!Value.isEmpty() && Row.Texts.isEmpty())
+    Row.Texts.resize(Row.Length());
+  if (!Row.Texts.isEmpty())
+    Row.Texts[ACol] = Value;
   return true;
 }
 
@@ -143,24 +170,30 @@ void TGridModel::Write(int ACol, int ARow, const QString& Value) {
 void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy) {
   if (ACol < 0 || ARow < 0)
     return;
-  const TCell* Old = Find(ACol, ARow);
-  if (Old && Old->Number && Old->Digits == Digits) {
-    FCells[ARow][ACol].DecidedBy = DecidedBy;
+  if (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits) {
+    SetDecidedBy(ACol, ARow, DecidedBy);
     return;
   }
-  TCell& Cell = Place(ACol, ARow);
-  Cell.Text.clear();
-  Cell.Digits = Digits;
-  Cell.Number = true;
-  Cell.DecidedBy = DecidedBy;
+  const bool WasNumber = IsNumber(ACol, ARow);
+  TRow& Row = Place(ACol, ARow);
+  // Only what changes is written, so that a row's other blocks stay shared.
+  if (!WasNumber) {
+    Row.IsNumber[ACol] = 1;
+    if (!Row.Texts.isEmpty())
+      Row.Texts[ACol] = QString();
+  }
+  std::memcpy(Row.Numbers.data() + ACol * DigitsBytes, &Digits, sizeof Digits);
+  SetDecidedBy(ACol, ARow, DecidedBy);
   Written(ACol, ARow);
 }
 
 bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
-  const TCell* Cell = Find(ACol, ARow);
-  return Nearest != 0.0 && Cell && Cell->Number && Cell->DecidedBy == Nearest &&
-         std::memcmp(Cell->Digits.Separator, DecimalDigits(false, 0, 0).Separator,
-                     sizeof Cell->Digits.Separator) == 0;
+  if (Nearest == 0.0 || !IsNumber(ACol, ARow) || DecidedAt(ACol, ARow) != Nearest)
+    return false;
+  const char* Separator = FRows[static_cast<std::size_t>(ARow)].Numbers.constData() +
+                          ACol * DigitsBytes + offsetof(TDecimalDigits, Separator);
+  return std::memcmp(Separator, DecimalDigits(false, 0, 0).Separator,
+                     sizeof(TDecimalDigits::Separator)) == 0;
 }
 
 void TGridModel::Written(int ACol, int ARow) {
@@ -180,7 +213,9 @@ void TGridModel::Written(int ACol, int ARow) {
 }
 
 int TGridModel::StoredColumns(int ARow) const {
-  return ARow < static_cast<int>(FCells.size()) ? static_cast<int>(FCells[ARow].size()) : 0;
+  return ARow >= 0 && ARow < static_cast<int>(FRows.size())
+             ? FRows[static_cast<std::size_t>(ARow)].Length()
+             : 0;
 }
 
 void TGridModel::SetColCount(int Count) {
@@ -285,58 +320,7 @@ TGridContents TGridModel::Contents() const {
   TGridContents Contents;
   Contents.FColCount = FColCount;
   Contents.FRowCount = FRowCount;
-  qsizetype Length = 0;
-  qsizetype Counts = 0;
-  qsizetype Numbers = 0;
-  for (const std::vector<TCell>& Row : FCells) {
-    Counts += 1 + static_cast<qsizetype>(Row.size());
-    for (const TCell& Cell : Row) {
-      Length += Cell.Text.size();
-      Numbers += Cell.Number;
-    }
-  }
-  // Written through pointers into buffers of their final size: a tableau of
-  // 5,000 cells is taken after every tick.
-  Contents.FShape.resize(Counts * MaxVarintBytes);
-  Contents.FNumbers.resize(Numbers * static_cast<qsizetype>(sizeof(TDecimalDigits)));
-  char* Shape = Contents.FShape.data();
-  char* Number = Contents.FNumbers.data();
-  for (const std::vector<TCell>& Row : FCells) {
-    Shape = WriteVarint(Shape, static_cast<qsizetype>(Row.size()));
-    for (const TCell& Cell : Row) {
-      Shape = WriteVarint(Shape, Cell.Text.size() * 2 + Cell.Number);
-      if (Cell.Number) {
-        std::memcpy(Number, &Cell.Digits, sizeof Cell.Digits);
-        Number += sizeof Cell.Digits;
-      }
-    }
-  }
-  Contents.FShape.resize(Shape - Contents.FShape.constData());
-  Contents.FTexts.resize(Length);
-  auto WriteLatin1 = [this, Latin = Contents.FTexts.data()]() mutable {
-    for (const std::vector<TCell>& Row : FCells) {
-      for (const TCell& Cell : Row) {
-        for (const QChar Char : Cell.Text) {
-          if (Char.unicode() > 0xff)
-            return false;
-          *Latin++ = static_cast<char>(Char.unicode());
-        }
-      }
-    }
-    return true;
-  };
-  Contents.FWide = !WriteLatin1();
-  if (Contents.FWide) {
-    Contents.FTexts.resize(Length * 2);
-    char* Wide = Contents.FTexts.data();
-    for (const std::vector<TCell>& Row : FCells) {
-      for (const TCell& Cell : Row) {
-        const auto Bytes = static_cast<std::size_t>(Cell.Text.size()) * 2;
-        std::memcpy(Wide, Cell.Text.utf16(), Bytes);
-        Wide += Bytes;
-      }
-    }
-  }
+  Contents.FRows = FRows;
   Contents.FMarks.reserve(static_cast<std::size_t>(FMarks.size()));
   for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
     Contents.FMarks.emplace_back(It.key(), It.value());
@@ -348,31 +332,8 @@ TGridContents TGridModel::Contents() const {
 void TGridModel::SetContents(const TGridContents& Contents) {
   SetColCount(Contents.FColCount);
   SetRowCount(Contents.FRowCount);
-  const QString All = Contents.FWide
-                          ? QString(reinterpret_cast<const QChar*>(Contents.FTexts.constData()),
-                                    Contents.FTexts.size() / 2)
-                          : QString::fromLatin1(Contents.FTexts);
-  std::vector<std::vector<TCell>> Cells;
-  const char* Byte = Contents.FShape.constData();
-  const char* const End = Byte + Contents.FShape.size();
-  const char* Number = Contents.FNumbers.constData();
-  qsizetype Offset = 0;
-  while (Byte < End) {
-    std::vector<TCell>& Row = Cells.emplace_back(static_cast<std::size_t>(ReadVarint(Byte)));
-    for (TCell& Cell : Row) {
-      const qsizetype Entry = ReadVarint(Byte);
-      const qsizetype Length = Entry / 2;
-      if (Length > 0)
-        Cell.Text = All.mid(Offset, Length);
-      Offset += Length;
-      Cell.Number = Entry % 2 != 0;
-      if (Cell.Number) {
-        std::memcpy(&Cell.Digits, Number, sizeof Cell.Digits);
-        Number += sizeof Cell.Digits;
-      }
-    }
-  }
-  FCells = std::move(Cells);
+  FRows = Contents.FRows;
+  FDecidedBy.clear();
   ClearMarks();
   for (const auto& [Key, Marks] : Contents.FMarks)
     FMarks.insert(Key, Marks);

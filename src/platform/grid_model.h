@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -26,30 +27,34 @@ struct TCellRect {
 
 // Everything a grid holds, to be put back later exactly as it was: the counts,
 // every stored text or number (also those outside the counts) and every mark.
-// The texts are packed into one block, one byte a character where they allow
-// it, and the numbers' digits into another, so a history of 50 x 100 tableaux
-// stays small.
+// It shares the grid's rows, which are implicitly shared blocks: taking it
+// costs a few references, and a row is copied only when the grid writes it
+// again. A history of 50 x 100 tableaux then keeps each changed row once.
 class TGridContents {
  public:
   bool operator==(const TGridContents& Other) const;
   bool operator!=(const TGridContents& Other) const { return !(*this == Other); }
   int ColCount() const { return FColCount; }
   int RowCount() const { return FRowCount; }
-  // Bytes held, for the history's accounting.
-  std::size_t Size() const;
 
  private:
   friend class TGridModel;
+  // One row of the store, one entry a stored column.
+  struct TRow {
+    // The digits of each column's number, zeros where the column holds a text.
+    QByteArray Numbers;
+    // 1 where the column holds a number, else 0.
+    QByteArray IsNumber;
+    // Each column's text; empty while no column of the row holds one.
+    QList<QString> Texts;
+
+    int Length() const { return static_cast<int>(IsNumber.size()); }
+    QString TextAt(int ACol) const { return Texts.isEmpty() ? QString() : Texts.at(ACol); }
+    bool operator==(const TRow& Other) const;
+  };
   int FColCount = 1;
   int FRowCount = 1;
-  // Row by row, each a varint: the stored column count, then each cell's
-  // length times two, plus one for a number, which takes no text.
-  QByteArray FShape;
-  // Every text in that order: Latin-1, or UTF-16 when some character needs it.
-  QByteArray FTexts;
-  bool FWide = false;
-  // The digits of every number in that order.
-  QByteArray FNumbers;
+  std::vector<TRow> FRows;
   std::vector<std::pair<quint64, TCellMarks>> FMarks;  // by cell key, ascending
 };
 
@@ -142,16 +147,15 @@ class TGridModel : public QAbstractTableModel {
   bool event(QEvent* Event) override;
 
  private:
-  // A text or a number; a number's text is empty.
-  struct TCell {
-    QString Text;
-    TDecimalDigits Digits;
-    bool Number = false;
-    double DecidedBy = 0.0;
-  };
+  using TRow = TGridContents::TRow;
 
-  const TCell* Find(int ACol, int ARow) const;
-  TCell& Place(int ACol, int ARow);
+  bool Stored(int ACol, int ARow) const;
+  bool IsNumber(int ACol, int ARow) const;
+  TDecimalDigits DigitsAt(int ACol, int ARow) const;
+  // The row of the cell, grown to hold it; counts as a change.
+  TRow& Place(int ACol, int ARow);
+  double DecidedAt(int ACol, int ARow) const;
+  void SetDecidedBy(int ACol, int ARow, double DecidedBy);
   // After a program write that changed the cell.
   void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
@@ -164,7 +168,10 @@ class TGridModel : public QAbstractTableModel {
   void Emit(const TCellRect& Rect);
   static quint64 Key(int ACol, int ARow);
 
-  std::vector<std::vector<TCell>> FCells;  // [row][column]
+  std::vector<TRow> FRows;
+  // The double that alone decided each number, by row and column; the grid's
+  // own knowledge, not part of its contents.
+  std::vector<std::vector<double>> FDecidedBy;
   QHash<quint64, TCellMarks> FMarks;
   int FColCount;
   int FRowCount;
