@@ -85,23 +85,6 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& Index) const {
   return Flags;
 }
 
-bool TGridModel::Stored(int ACol, int ARow) const {
-  return ACol >= 0 && ARow >= 0 && ARow < static_cast<int>(FRows.size()) &&
-         ACol < FRows[static_cast<std::size_t>(ARow)].Length();
-}
-
-bool TGridModel::IsNumber(int ACol, int ARow) const {
-  return Stored(ACol, ARow) && FRows[static_cast<std::size_t>(ARow)].IsNumber.at(ACol) != 0;
-}
-
-TDecimalDigits TGridModel::DigitsAt(int ACol, int ARow) const {
-  TDecimalDigits Digits;
-  std::memcpy(&Digits,
-              FRows[static_cast<std::size_t>(ARow)].Numbers.constData() + ACol * DigitsBytes,
-              sizeof Digits);
-  return Digits;
-}
-
 TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
   ++FRevision;
   if (ARow >= static_cast<int>(FRows.size()))
@@ -115,13 +98,6 @@ TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
       Row.Texts.resize(ACol + 1);
   }
   return Row;
-}
-
-double TGridModel::DecidedAt(int ACol, int ARow) const {
-  if (ARow >= static_cast<int>(FDecidedBy.size()))
-    return 0.0;
-  const std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
-  return ACol < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(ACol)] : 0.0;
 }
 
 void TGridModel::SetDecidedBy(int ACol, int ARow, double DecidedBy) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -149,12 +150,30 @@ class TGridModel : public QAbstractTableModel {
  private:
   using TRow = TGridContents::TRow;
 
-  bool Stored(int ACol, int ARow) const;
-  bool IsNumber(int ACol, int ARow) const;
-  TDecimalDigits DigitsAt(int ACol, int ARow) const;
+  // Inline: a tick asks them for each of 5,000 cells.
+  bool Stored(int ACol, int ARow) const {
+    return ACol >= 0 && ARow >= 0 && ARow < static_cast<int>(FRows.size()) &&
+           ACol < FRows[static_cast<std::size_t>(ARow)].Length();
+  }
+  bool IsNumber(int ACol, int ARow) const {
+    return Stored(ACol, ARow) && FRows[static_cast<std::size_t>(ARow)].IsNumber.at(ACol) != 0;
+  }
+  TDecimalDigits DigitsAt(int ACol, int ARow) const {
+    TDecimalDigits Digits;
+    std::memcpy(&Digits,
+                FRows[static_cast<std::size_t>(ARow)].Numbers.constData() +
+                    ACol * static_cast<qsizetype>(sizeof Digits),
+                sizeof Digits);
+    return Digits;
+  }
+  double DecidedAt(int ACol, int ARow) const {
+    if (ARow >= static_cast<int>(FDecidedBy.size()))
+      return 0.0;
+    const std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
+    return ACol < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(ACol)] : 0.0;
+  }
   // The row of the cell, grown to hold it; counts as a change.
   TRow& Place(int ACol, int ARow);
-  double DecidedAt(int ACol, int ARow) const;
   void SetDecidedBy(int ACol, int ARow, double DecidedBy);
   // After a program write that changed the cell.
   void Written(int ACol, int ARow);
