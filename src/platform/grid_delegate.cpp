@@ -64,8 +64,7 @@ void TGridDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
   Painter->setFont(Font);
   Painter->setPen(
       Option.palette.color(Group, Selected ? QPalette::HighlightedText : QPalette::Text));
-  Painter->drawText(Option.rect.adjusted(CellMargin, 0, -CellMargin, 0),
-                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FModel->Text(Col, Row));
+  FText.Draw(*Painter, Option.rect.adjusted(CellMargin, 0, -CellMargin, 0), FModel->Text(Col, Row));
   if (Pivot)
     DrawFrame(Painter, Option.rect, CellColours::PivotCellFrame, Qt::SolidLine);
   if (Marks.testFlag(TCellMark::NextPivotRow))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cell_text.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -53,5 +55,6 @@ class TGridDelegate : public QStyledItemDelegate {
   TGridModel* FModel;
   mutable QPointer<QLineEdit> FEditor;
   mutable QString FLoadedText;
+  TCellText FText;
   bool FDiscarding = false;
 };
