@@ -9,8 +9,26 @@
 
 #include <QLabel>
 
-
 namespace {
+
+// Writes tableau cell (i, j) of the run into a grid cell. Decimals are kept
+// as digits and written out when a cell shows; fractions need the exact value,
+// which the run keeps only until its next step. A cell whose double alone
+// decided its digits, and has not changed, is left as it is: a revised step
+// changes about half of a tableau.
+void WriteValue(const TExactRun& Run, TStringGrid* Grid, int ACol, int ARow, int i, int j) {
+  if (FractionsView()) {
+    Grid->SetCell(ACol, ARow, Run.CellText(i, j));
+    return;
+  }
+  const double Nearest = Run.Tableau().Nearest(i, j);
+  if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
+    return;
+  }
+  bool ByNearest = false;
+  const TDecimalDigits Digits = Run.CellDigits(i, j, &ByNearest);
+  Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
+}
 
 // Z and the basic solution of the run, one cell per variable number.
 void WriteBasicSolution(const TExactRun& Run) {
@@ -21,7 +39,7 @@ void WriteBasicSolution(const TExactRun& Run) {
     F.TableBR->SetCell(T.NF(k) - 1, 0, QStringLiteral("0"));
   }
   for (int i = 1; i <= T.ConCount(); ++i) {
-    F.TableBR->SetCell(T.NB(i) - 1, 0, Run.CellText(i, 0));
+    WriteValue(Run, F.TableBR, T.NB(i) - 1, 0, i, 0);
   }
 }
 
@@ -52,23 +70,8 @@ void ShowTableau() {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  // Decimals are kept as digits and written out when a cell shows; fractions
-  // need the exact value, which the run keeps only until its next step. A
-  // cell whose double alone decided its digits, and has not changed, is left
-  // as it is: a revised step changes about half of a tableau.
-  const bool Fractions = FractionsView();
-  const auto Write = [Fractions, &T](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
-    if (Fractions) {
-      Grid->SetCell(ACol, ARow, ExactRun.CellText(i, j));
-      return;
-    }
-    const double Nearest = T.Nearest(i, j);
-    if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
-      return;
-    }
-    bool ByNearest = false;
-    const TDecimalDigits Digits = ExactRun.CellDigits(i, j, &ByNearest);
-    Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
+  const auto Write = [](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
+    WriteValue(ExactRun, Grid, ACol, ARow, i, j);
   };
   Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
