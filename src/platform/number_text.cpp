@@ -156,10 +156,6 @@ void SkipSpaces(const QChar*& Begin, const QChar*& End) {
 static_assert(sizeof(TDecimalDigits) == 16 &&
               std::has_unique_object_representations_v<TDecimalDigits>);
 
-bool TDecimalDigits::operator==(const TDecimalDigits& Other) const {
-  return std::memcmp(this, &Other, sizeof *this) == 0;
-}
-
 TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent) {
   const TSeparator& Separator = CurrentSeparator();
   TDecimalDigits Digits;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 // Conversions between numbers and the texts of cells and labels. Errors are
@@ -32,7 +33,9 @@ struct TDecimalDigits {
   bool Negative = false;
   std::uint8_t Unused = 0;
 
-  bool operator==(const TDecimalDigits& Other) const;
+  bool operator==(const TDecimalDigits& Other) const {
+    return std::memcmp(this, &Other, sizeof *this) == 0;
+  }
   bool operator!=(const TDecimalDigits& Other) const { return !(*this == Other); }
 };
 // The digits with the current separator.
