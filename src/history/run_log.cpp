@@ -5,10 +5,13 @@
 
 namespace {
 
-// A pivot at 50 x 50 costs about a millisecond (up to 5 with 15-digit data);
-// one kept run in this many events bounds a replay, so going back one step,
-// and the memory.
+// A replay from the run kept last costs a pivot for each event since, and a
+// pivot costs about as much as the run's integers weigh: up to 5 ms at 50 x 50
+// with 15-digit data, under 1 ms with two decimals. So one run is kept in every
+// KeepEvery events, and twice as far apart while the run kept last was small;
+// going back one step then replays a few milliseconds at most.
 constexpr int KeepEvery = 4;
+constexpr std::size_t SmallRunBytes = 512 * 1024;
 
 }  // namespace
 
@@ -39,7 +42,9 @@ void TRunLog::Append(TRunEvent Event, const TExactRun& Run) {
   FKept.erase(FKept.upper_bound(FPosition), FKept.end());
   FEvents.push_back(std::move(Event));
   FPosition = static_cast<int>(FEvents.size());
-  if (FPosition % KeepEvery == 0) {
+  const bool Small = !FKept.empty() && FKept.rbegin()->second.HeldBytes() <= SmallRunBytes;
+  const int LastKept = FKept.empty() ? 0 : FKept.rbegin()->first;
+  if (FPosition - LastKept >= (Small ? 2 * KeepEvery : KeepEvery)) {
     FKept.emplace(FPosition, TPackedRun(Run));
   }
 }
