@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,26 +297,99 @@ TEST(StringGridBatch, ATableauOfWritesSendsOneUpdateOnFlush) {
   EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
 }
 
-// Each changed row sends the span of its changed columns, and rows with the
-// same span go as one rectangle: a tick that changes a row and a column of a
-// tableau repaints those cells, not the rectangle around both.
-TEST(StringGridBatch, TheEventLoopSendsTheChangedSpanOfEachRow) {
+// Each run of changed cells in a row is sent, and rows below with the same
+// run join it: a tick that changes a tableau's pivot column and B^-1 far to
+// the right repaints those cells, not the cells between them.
+TEST(StringGridBatch, TheEventLoopSendsTheChangedCellsOfEachRow) {
   TStringGrid Grid(nullptr, 10, 10);
   Grid.SetCell(5, 5, "same");
   QApplication::processEvents();
   QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
   Grid.SetCell(5, 5, "same");
-  Grid.SetCell(3, 6, "a");
+  for (int Col = 1; Col <= 3; ++Col)
+    Grid.SetCell(Col, 1, "run");
   Grid.SetCell(7, 2, "b");
   Grid.SetCell(4, 4, "c");
   Grid.SetCell(8, 4, "d");
+  Grid.SetCell(3, 6, "a");
   for (int Row = 7; Row <= 9; ++Row)
     Grid.SetCell(2, Row, "column");
   Grid.SetCell(30, 40, "outside");
   EXPECT_EQ(Changed.count(), 0);
   QApplication::processEvents();
-  EXPECT_EQ(Ranges(Changed),
-            (std::vector<ChangedRange>{{7, 2, 7, 2}, {4, 4, 8, 4}, {3, 6, 3, 6}, {2, 7, 2, 9}}));
+  EXPECT_EQ(
+      Ranges(Changed),
+      (std::vector<ChangedRange>{
+          {1, 1, 3, 1}, {7, 2, 7, 2}, {4, 4, 4, 4}, {8, 4, 8, 4}, {3, 6, 3, 6}, {2, 7, 2, 9}}));
+}
+
+// What the window system holds of each cell a grid shows, as its last
+// paint left it: the cells' insides, since Qt draws the grid line at a cell's
+// corner a pixel aside after some partial repaints.
+std::vector<QImage> OnScreen(const TStringGrid& Grid) {
+  const QImage Window = Grid.screen()->grabWindow(Grid.window()->winId()).toImage();
+  const QPoint Origin = Grid.viewport()->mapTo(Grid.window(), QPoint(0, 0));
+  std::vector<QImage> Cells;
+  for (int Row = 0; Row < Grid.RowCount(); ++Row) {
+    for (int Col = 0; Col < Grid.ColCount(); ++Col) {
+      // Partly shown cells too: what shows of them.
+      const QRect Shown = Grid.visualRect(Grid.model()->index(Row, Col)).adjusted(2, 2, -2, -2) &
+                          Grid.viewport()->rect();
+      if (!Shown.isEmpty())
+        Cells.push_back(Window.copy(Shown.translated(Origin)));
+    }
+  }
+  return Cells;
+}
+
+// A shown grid sends only the changes it shows, and what it shows is always
+// what a whole repaint would draw: after writes in sight and out of it, and
+// after scrolling to cells that changed while out of sight.
+TEST(StringGridBatch, AShownGridSendsTheChangesInSightAndNeverShowsAStaleCell) {
+  TStringGrid Grid(nullptr, 40, 40);
+  // The last row and column show in part, their texts cut through.
+  Grid.resize(270, 125);
+  Grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  Grid.SetCell(0, 0, "seen");
+  Grid.SetCell(1, 1, "seen too");
+  Grid.SetCell(30, 30, "out of sight");
+  Grid.SetMark(35, 2, TCellMark::PivotCell);
+  QApplication::processEvents();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{0, 0, 0, 0}, {1, 1, 1, 1}}));
+
+  // The flush, the update it asks for and the paint each take a pass of the event loop.
+  const auto Settle = [] {
+    for (int Pass = 0; Pass < 3; ++Pass)
+      QApplication::processEvents();
+  };
+  const auto ExpectNoStaleCell = [&Grid, &Settle](const char* After) {
+    Settle();
+    const std::vector<QImage> Shown = OnScreen(Grid);
+    Grid.viewport()->update();
+    Settle();
+    EXPECT_EQ(Shown, OnScreen(Grid)) << After;
+  };
+  ExpectNoStaleCell("writes in sight and out of it");
+  Grid.scrollTo(Grid.model()->index(30, 30));
+  ExpectNoStaleCell("scrolled to the cell written out of sight");
+  Grid.scrollTo(Grid.model()->index(2, 35));
+  ExpectNoStaleCell("scrolled to the mark set out of sight");
+  // Rounds of scattered writes, as ticks make them, each followed by a scroll.
+  unsigned Seed = 7;
+  const auto Next = [&Seed](int Below) {
+    Seed = Seed * 1103515245u + 12345u;
+    return static_cast<int>((Seed >> 16) % static_cast<unsigned>(Below));
+  };
+  for (int Round = 0; Round < 6; ++Round) {
+    for (int Write = 0; Write < 300; ++Write)
+      Grid.SetCell(Next(40), Next(40), QString::number(Next(1000)));
+    ExpectNoStaleCell("a round of writes");
+    Grid.scrollTo(Grid.model()->index(Next(40), Next(40)));
+    ExpectNoStaleCell("a scroll after it");
+  }
 }
 
 TEST(StringGridBatch, ContentsPutBackRepaintTheWholeGrid) {

@@ -225,8 +225,8 @@ void TGridModel::SetRowCount(int Count) {
 void TGridModel::Flush() {
   const bool ProgramWrote = FProgramWrote;
   FProgramWrote = false;
-  const std::vector<TCellRect> Rects = TakeDirty();
-  if (Rects.empty())
+  std::vector<TCellRect> Rects;
+  if (!TakeDirty(Rects))
     return;
   for (const TCellRect& Rect : Rects)
     EmitAroundEditor(Rect);
@@ -234,27 +234,52 @@ void TGridModel::Flush() {
     emit ProgramWritten();
 }
 
-std::vector<TCellRect> TGridModel::TakeDirty() {
-  std::vector<TCellRect> Rects;
+bool TGridModel::TakeDirty(std::vector<TCellRect>& Rects) {
+  const TCellRect Counts{0, 0, FColCount - 1, FRowCount - 1};
+  bool Inside = false;
   if (FDirtyAll) {
-    Rects.push_back({0, 0, FColCount - 1, FRowCount - 1});
+    Rects.push_back(Counts);
+    Inside = true;
   } else {
+    TCellRect Shown = FShownCells ? FShownCells() : Counts;
+    Shown.Right = std::min(Shown.Right, Counts.Right);
+    Shown.Bottom = std::min(Shown.Bottom, Counts.Bottom);
     const int Rows = std::min(static_cast<int>(FDirtyRows.size()), FRowCount);
     for (int Row = 0; Row < Rows; ++Row) {
-      TCellRect Span = FDirtyRows[static_cast<std::size_t>(Row)];
-      Span.Right = std::min(Span.Right, FColCount - 1);
-      if (Span.Empty())
+      const TCellRect& Span = FDirtyRows[static_cast<std::size_t>(Row)];
+      if (Span.Empty() || Span.Left > Counts.Right)
         continue;
-      TCellRect* Last = Rects.empty() ? nullptr : &Rects.back();
-      if (Last && Last->Bottom == Row - 1 && Last->Left == Span.Left && Last->Right == Span.Right)
-        Last->Bottom = Row;
-      else
-        Rects.push_back(Span);
+      Inside = true;
+      if (Row < Shown.Top || Row > Shown.Bottom)
+        continue;
+      const std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(Row)];
+      const int Last = std::min(Span.Right, Shown.Right);
+      for (int Col = std::max(Span.Left, Shown.Left); Col <= Last; ++Col) {
+        if (!Cells[static_cast<std::size_t>(Col)])
+          continue;
+        int End = Col;
+        while (End < Last && Cells[static_cast<std::size_t>(End) + 1])
+          ++End;
+        const auto Above = std::find_if(Rects.rbegin(), Rects.rend(), [&](const TCellRect& R) {
+          return R.Bottom == Row - 1 && R.Left == Col && R.Right == End;
+        });
+        if (Above != Rects.rend())
+          Above->Bottom = Row;
+        else
+          Rects.push_back({Col, Row, End, Row});
+        Col = End;
+      }
     }
   }
   FDirtyAll = false;
+  for (std::size_t Row = 0; Row < FDirtyRows.size(); ++Row) {
+    const TCellRect& Span = FDirtyRows[Row];
+    if (!Span.Empty())
+      std::fill(FDirtyCells[Row].begin() + Span.Left, FDirtyCells[Row].begin() + Span.Right + 1,
+                false);
+  }
   std::fill(FDirtyRows.begin(), FDirtyRows.end(), TCellRect());
-  return Rects;
+  return Inside;
 }
 
 void TGridModel::EmitAroundEditor(const TCellRect& Rect) {
@@ -333,9 +358,15 @@ bool TGridModel::EndEditorLoad() {
 }
 
 void TGridModel::Invalidate(int ACol, int ARow) {
-  if (ARow >= static_cast<int>(FDirtyRows.size()))
+  if (ARow >= static_cast<int>(FDirtyRows.size())) {
     FDirtyRows.resize(static_cast<std::size_t>(ARow) + 1);
+    FDirtyCells.resize(static_cast<std::size_t>(ARow) + 1);
+  }
   FDirtyRows[static_cast<std::size_t>(ARow)].Include(ACol, ARow);
+  std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(ARow)];
+  if (ACol >= static_cast<int>(Cells.size()))
+    Cells.resize(static_cast<std::size_t>(ACol) + 1);
+  Cells[static_cast<std::size_t>(ACol)] = true;
   if (FFlushQueued)
     return;
   FFlushQueued = true;
