@@ -1,8 +1,11 @@
 #include "platform/group_box.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -76,11 +79,35 @@ TEST(GroupBox, LooksExactlyAsAPlainGroupBoxAfterEveryChange) {
          G.setPalette(Palette);
        }},
   };
+  // What the window system holds of a box, as the last paints left it: a
+  // whole repaint draws the box as a plain one does, a repaint under the
+  // label copies from the picture.
+  const auto Settle = [] {
+    for (int Pass = 0; Pass < 3; ++Pass)
+      QApplication::processEvents();
+  };
+  const auto OnScreen = [&Window](const QWidget& Box) {
+    return Window.screen()
+        ->grabWindow(Window.winId())
+        .toImage()
+        .copy(QRect(Box.mapTo(&Window, QPoint(0, 0)), Box.size()));
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  int Tick = 0;
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Both(Case.Change);
-    const QImage CachedImage = Cached.grab().toImage();
-    const QImage PlainImage = Plain.grab().toImage();
+    Settle();
+    // Then Z changes, as on every tick, and the top half of the box with its
+    // title repaints, as when a window over it goes away.
+    const QString Z = QStringLiteral("Z = %1").arg(++Tick * 1.25);
+    Both([&Z](QGroupBox& G, QLabel& L) {
+      L.setText(Z);
+      G.update(QRect(0, 0, G.width(), G.height() / 2));
+    });
+    Settle();
+    const QImage CachedImage = OnScreen(Cached);
+    const QImage PlainImage = OnScreen(Plain);
     ASSERT_EQ(CachedImage.size(), PlainImage.size());
     EXPECT_LE(LargestDifference(CachedImage, PlainImage), 1);
   }

@@ -6,7 +6,13 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-void TGroupBox::paintEvent(QPaintEvent*) {
+void TGroupBox::paintEvent(QPaintEvent* Event) {
+  // A whole repaint, as when the window first shows, is drawn as a plain group
+  // box draws it; the picture serves the small repaints under a changed label.
+  if (QRegion(rect()).subtracted(Event->region()).isEmpty()) {
+    QGroupBox::paintEvent(Event);
+    return;
+  }
   const qreal Ratio = devicePixelRatioF();
   if (FPicture.isNull() || FPictureTitle != title() || FPicture.devicePixelRatio() != Ratio) {
     FPicture = QPixmap(size() * Ratio);

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 // A group box that draws its frame and title once into a picture and copies
-// from it afterwards. A label inside it changes on every tick of a run, and
+// from it for a repaint of a part of it. A label inside it changes on every tick of a run, and
 // each time the style would lay out the title and look up the frame's image
 // again for the few pixels under the label.
 class TGroupBox : public QGroupBox {
