@@ -77,4 +77,46 @@ TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
   }
 }
 
+// The font a label draws in is the largest that fits as Qt measures it: on
+// one line the text's advance within the width, wrapped its lines' height
+// within the height, though the wrapped text is measured by its own layout.
+TEST(FitLabel, TheFontIsTheLargestThatQtsOwnMeasureFits) {
+  QStringList Many;
+  for (int k = 1; k <= 12; ++k)
+    Many << QStringLiteral("x%1 = -0.333333333333333").arg(k);
+  const QString Texts[] = {QStringLiteral("2.8"), QStringLiteral("-1.23456789012345E-300"),
+                           QStringLiteral("-123456789012345"), Many.join(QStringLiteral("; ")),
+                           QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.")};
+  for (const bool Wrap : {false, true}) {
+    // Widths a few pixels apart, so that some sizes fit by a pixel or miss by one.
+    for (int Width = 100; Width <= 420; Width += 7) {
+      for (const QString& Text : Texts) {
+        SCOPED_TRACE(Text.toStdString() + ", " + std::to_string(Width) + " px" +
+                     (Wrap ? ", wrapped" : ", one line"));
+        TFitLabel Label;
+        QFont Font = Label.font();
+        Font.setPixelSize(16);
+        Label.setFont(Font);
+        Label.setWordWrap(Wrap);
+        Label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Label.setFixedSize(Width, Wrap ? 52 : 20);
+        Label.setText(Text);
+        const QRect Room = Label.contentsRect();
+        const auto QtFits = [&](int Pixels) {
+          Font.setPixelSize(Pixels);
+          const QFontMetrics Metrics(Font);
+          const int Flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+          return Wrap ? Metrics.boundingRect(Room, Flags, Text).height() <= Room.height()
+                      : Metrics.horizontalAdvance(Text) <= Room.width();
+        };
+        // Down to 7 px; below that a text is clipped rather than made smaller.
+        int Expected = 16;
+        while (Expected > 7 && !QtFits(Expected))
+          --Expected;
+        EXPECT_EQ(Label.ShownFont().pixelSize(), Expected);
+      }
+    }
+  }
+}
+
 }  // namespace
