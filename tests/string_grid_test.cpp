@@ -323,6 +323,33 @@ TEST(StringGridBatch, TheEventLoopSendsTheChangedCellsOfEachRow) {
           {1, 1, 3, 1}, {7, 2, 7, 2}, {4, 4, 4, 4}, {8, 4, 8, 4}, {3, 6, 3, 6}, {2, 7, 2, 9}}));
 }
 
+// Runs join the run with the same columns in the row just above, each on its
+// own, and never across a row without it.
+TEST(StringGridBatch, RunsJoinTheSameRunOfTheRowAboveOnly) {
+  TStringGrid Grid(nullptr, 10, 10);
+  QApplication::processEvents();
+  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
+  for (const int Row : {1, 2, 4}) {
+    for (const int Col : {1, 2, 5, 6})
+      Grid.SetCell(Col, Row, "x");
+  }
+  Grid.SetCell(8, 3, "between");
+  for (const int Col : {5, 6})
+    Grid.SetCell(Col, 5, "y");
+  for (const int Row : {7, 9}) {
+    for (const int Col : {1, 2})
+      Grid.SetCell(Col, Row, "z");
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{1, 1, 2, 2},
+                                                        {5, 1, 6, 2},
+                                                        {8, 3, 8, 3},
+                                                        {1, 4, 2, 4},
+                                                        {5, 4, 6, 5},
+                                                        {1, 7, 2, 7},
+                                                        {1, 9, 2, 9}}));
+}
+
 // What the window system holds of each cell a grid shows, as its last
 // paint left it: the cells' insides, since Qt draws the grid line at a cell's
 // corner a pixel aside after some partial repaints.

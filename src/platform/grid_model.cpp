@@ -245,30 +245,42 @@ bool TGridModel::TakeDirty(std::vector<TCellRect>& Rects) {
     Shown.Right = std::min(Shown.Right, Counts.Right);
     Shown.Bottom = std::min(Shown.Bottom, Counts.Bottom);
     const int Rows = std::min(static_cast<int>(FDirtyRows.size()), FRowCount);
+    // The rectangles that reach down to the row above, left to right: a run
+    // joins the one among them with its columns, else starts one of its own.
+    std::vector<std::size_t> Above;
+    std::vector<std::size_t> Here;
     for (int Row = 0; Row < Rows; ++Row) {
       const TCellRect& Span = FDirtyRows[static_cast<std::size_t>(Row)];
-      if (Span.Empty() || Span.Left > Counts.Right)
+      if (Span.Empty() || Span.Left > Counts.Right) {
+        Above.clear();
         continue;
+      }
       Inside = true;
       if (Row < Shown.Top || Row > Shown.Bottom)
         continue;
       const std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(Row)];
       const int Last = std::min(Span.Right, Shown.Right);
+      std::size_t Next = 0;
+      Here.clear();
       for (int Col = std::max(Span.Left, Shown.Left); Col <= Last; ++Col) {
         if (!Cells[static_cast<std::size_t>(Col)])
           continue;
         int End = Col;
         while (End < Last && Cells[static_cast<std::size_t>(End) + 1])
           ++End;
-        const auto Above = std::find_if(Rects.rbegin(), Rects.rend(), [&](const TCellRect& R) {
-          return R.Bottom == Row - 1 && R.Left == Col && R.Right == End;
-        });
-        if (Above != Rects.rend())
-          Above->Bottom = Row;
-        else
+        while (Next < Above.size() && Rects[Above[Next]].Left < Col)
+          ++Next;
+        if (Next < Above.size() && Rects[Above[Next]].Left == Col &&
+            Rects[Above[Next]].Right == End) {
+          Rects[Above[Next]].Bottom = Row;
+          Here.push_back(Above[Next]);
+        } else {
+          Here.push_back(Rects.size());
           Rects.push_back({Col, Row, End, Row});
+        }
         Col = End;
       }
+      Above.swap(Here);
     }
   }
   FDirtyAll = false;
