@@ -71,14 +71,10 @@ TShownState TWindowHistory::Captured() const {
 }
 
 TShownState TWindowHistory::WithGrids(TShownState State) const {
-  // A grid of the revision the window showed last is that state's grid,
-  // whose blocks are shared rather than packed again.
-  const TShownState* Last = FStates.ShownLast();
-  const bool Kept = Last && !Last->Grids.empty();
-  const std::vector<TStringGrid*> Shown = Grids();
-  for (std::size_t k = 0; k < Shown.size(); ++k) {
-    State.Grids.push_back(Kept && Last->Revisions[k] == State.Revisions[k] ? Last->Grids[k]
-                                                                           : Shown[k]->Contents());
+  // A grid's contents share its rows: what did not change since the state
+  // kept last is held once.
+  for (const TStringGrid* Grid : Grids()) {
+    State.Grids.push_back(Grid->Contents());
   }
   return State;
 }
