@@ -70,15 +70,12 @@ void ShowTableau() {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  const auto Write = [](TStringGrid* Grid, int ACol, int ARow, int i, int j) {
-    WriteValue(ExactRun, Grid, ACol, ARow, i, j);
-  };
-  Write(F.TableZ, 0, 0, 0, 0);
+  WriteValue(ExactRun, F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
-    Write(F.TableB, 0, i - 1, i, 0);
+    WriteValue(ExactRun, F.TableB, 0, i - 1, i, 0);
   }
   for (int j = 1; j <= n + m; ++j) {
-    Write(F.TableCP, j - 1, 0, 0, j);
+    WriteValue(ExactRun, F.TableCP, j - 1, 0, 0, j);
   }
   for (int k = 1; k <= n; ++k) {
     F.TableNF->SetCell(0, k - 1, IntToText(T.NF(k)));
@@ -88,7 +85,7 @@ void ShowTableau() {
   }
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n + m; ++j) {
-      Write(F.TableGB, j - 1, i - 1, i, j);
+      WriteValue(ExactRun, F.TableGB, j - 1, i - 1, i, j);
     }
   }
 }
