@@ -160,8 +160,8 @@ void TMainForm::CreateControls() {
   Hint->setWordWrap(true);
   Hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Hint->setFixedSize(PanelWidth, HintHeight);
-  // Opaque: a new sentence on every tick then repaints the status line alone, not the window under
-  // it.
+  // Opaque: a new sentence on every tick then repaints the status line
+  // alone, not the window under it.
   Hint->setAutoFillBackground(true);
   Layout->addWidget(Hint);
 
