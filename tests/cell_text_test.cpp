@@ -15,6 +15,24 @@ QImage Blank() {
   return Image;
 }
 
+QImage DrawnByDrawText(const QFont& Font, const QRect& Cell, const QString& Value) {
+  QImage Image = Blank();
+  QPainter Painter(&Image);
+  Painter.setFont(Font);
+  Painter.setPen(Qt::darkBlue);
+  Painter.drawText(Cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Value);
+  return Image;
+}
+
+QImage DrawnAsACell(TCellText& Text, const QFont& Font, const QRect& Cell, const QString& Value) {
+  QImage Image = Blank();
+  QPainter Painter(&Image);
+  Painter.setFont(Font);
+  Painter.setPen(Qt::darkBlue);
+  Text.Draw(Painter, Cell, Value);
+  return Image;
+}
+
 // A cell's text drawn from its glyphs looks exactly as drawText draws it, in
 // the window's face at every size of the zoom, bold for the pivot cell, in
 // cells wide enough and too narrow or too low for it; other texts are drawn
@@ -48,23 +66,25 @@ TEST(CellText, LooksExactlyAsDrawTextDrawsIt) {
           SCOPED_TRACE(Value.toStdString() + ", " + std::to_string(Pixels) + " px" +
                        (Bold ? ", bold" : "") + ", cell " + std::to_string(Cell.width()) + " x " +
                        std::to_string(Cell.height()));
-          QImage Expected = Blank();
-          QImage Drawn = Blank();
-          {
-            QPainter Painter(&Expected);
-            Painter.setFont(Font);
-            Painter.setPen(Qt::darkBlue);
-            Painter.drawText(Cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Value);
-          }
-          {
-            QPainter Painter(&Drawn);
-            Painter.setFont(Font);
-            Painter.setPen(Qt::darkBlue);
-            Text.Draw(Painter, Cell, Value);
-          }
-          EXPECT_EQ(Drawn, Expected);
+          EXPECT_EQ(DrawnAsACell(Text, Font, Cell, Value), DrawnByDrawText(Font, Cell, Value));
         }
       }
+    }
+  }
+}
+
+// A cell narrower than its number cuts it at every pixel just as drawText
+// does: the glyphs left out beyond the cell's edge are those drawText clips.
+TEST(CellText, ANumberCutByItsCellLooksAsDrawTextCutsIt) {
+  const QString Value = QStringLiteral("-1234567.89012345");
+  TCellText Text;
+  for (const int Pixels : {11, 13, 19}) {
+    QFont Font(QStringLiteral("MS Sans Serif"));
+    Font.setPixelSize(Pixels);
+    for (int Width = 0; Width <= 150; ++Width) {
+      SCOPED_TRACE(std::to_string(Pixels) + " px, cell " + std::to_string(Width) + " wide");
+      const QRect Cell(7, 2, Width, 24);
+      EXPECT_EQ(DrawnAsACell(Text, Font, Cell, Value), DrawnByDrawText(Font, Cell, Value));
     }
   }
 }

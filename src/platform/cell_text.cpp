@@ -57,11 +57,17 @@ void TCellText::Draw(QPainter& Painter, const QRect& Rect, const QString& Text) 
     Positions.append(QPointF(Width, 0.0));
     Width += Advance.x();
   }
+  const QRectF Room(Rect);
+  // A 15-digit number in a narrow cell shows its first few digits: the
+  // glyphs whose ink begins beyond the cell would only be clipped away.
+  qsizetype Shown = Glyphs.size();
+  while (Shown > 0 && Positions.at(Shown - 1).x() + Raw.boundingRect(Glyphs.at(Shown - 1)).left() >=
+                          Room.width())
+    --Shown;
   QGlyphRun Run;
   Run.setRawFont(Raw);
-  Run.setGlyphIndexes(Glyphs);
-  Run.setPositions(Positions);
-  const QRectF Room(Rect);
+  Run.setGlyphIndexes(Glyphs.first(Shown));
+  Run.setPositions(Positions.first(Shown));
   const qreal Height = Raw.ascent() + Raw.descent();
   const qreal Top = Room.y() + (Room.height() - Height) / 2;
   const bool Clip = !Room.contains(QRectF(Room.x(), Top, Width, Height));
