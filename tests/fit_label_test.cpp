@@ -28,7 +28,9 @@ QImage AsDrawText(TFitLabel& Label) {
   Painter.setPen(Label.palette().color(Label.foregroundRole()));
   const int Margin = Label.margin();
   Painter.drawText(Label.contentsRect().adjusted(Margin, Margin, -Margin, -Margin),
-                   static_cast<int>(Label.alignment()) | Qt::TextWordWrap, Text);
+                   static_cast<int>(Label.alignment()) |
+                       (Label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
+                   Text);
   Painter.end();
   return Picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -71,6 +73,42 @@ TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
         Label.setAlignment(Alignment);
         Label.setFixedSize(400, 52);
         Label.setText(Case.Text);
+        EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
+      }
+    }
+  }
+}
+
+// Z is one line that changes on every tick, drawn from its glyphs when it is
+// a number; it looks as drawText draws it, whatever it holds and however it
+// is aligned.
+TEST(FitLabel, AOneLineTextLooksExactlyAsDrawTextDrawsIt) {
+  const QString Texts[] = {
+      QStringLiteral("2.8"),
+      QStringLiteral("-747.690592632321"),
+      QStringLiteral("-1.23456789012345E-300"),
+      QStringLiteral("7,25"),
+      QStringLiteral("14/5"),
+      QStringLiteral("Z = 2"),
+      QString(40, QLatin1Char('7')),
+      QString(),
+  };
+  const Qt::Alignment Alignments[] = {
+      Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+      Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
+  for (const int Pixels : {11, 16, 19}) {
+    for (const Qt::Alignment Alignment : Alignments) {
+      for (const QString& Text : Texts) {
+        SCOPED_TRACE(Text.toStdString() + ", " + std::to_string(Pixels) + " px, alignment " +
+                     std::to_string(static_cast<int>(Alignment)));
+        TFitLabel Label;
+        QFont Font = Label.font();
+        Font.setPixelSize(Pixels);
+        Font.setBold(true);
+        Label.setFont(Font);
+        Label.setAlignment(Alignment);
+        Label.setFixedSize(140, 20);
+        Label.setText(Text);
         EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
       }
     }

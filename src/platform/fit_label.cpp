@@ -101,7 +101,10 @@ void TFitLabel::paintEvent(QPaintEvent*) {
   Painter.setFont(ShownFont());
   Painter.setPen(palette().color(foregroundRole()));
   if (!FFound->Lines) {
-    Painter.drawText(Room(), DrawFlags(), text());
+    if (DrawFlags() == (Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine))
+      FLine.Draw(Painter, Room(), text());
+    else
+      Painter.drawText(Room(), DrawFlags(), text());
     return;
   }
   const TLaidOut& Lines = *FFound->Lines;
