@@ -221,6 +221,36 @@ TEST_F(DialogTest, TheWindowIsCentredWhenFirstShown) {
   EXPECT_EQ(Form->pos(), Moved);
 }
 
+// Counts the paint events of the widgets it watches.
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    Paints += Event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// Z takes a new value on every tick; the basic solution's grid lies over its
+// bottom and is not repainted for it.
+TEST_F(DialogTest, ANewZRepaintsNothingOfTheGridOverIt) {
+  QApplication::processEvents();
+  ASSERT_TRUE(Form->Z->geometry().intersects(Form->TableBR->geometry()));
+  TPaintCounter Grid;
+  TPaintCounter Label;
+  Form->TableBR->installEventFilter(&Grid);
+  Form->TableBR->viewport()->installEventFilter(&Grid);
+  Form->Z->installEventFilter(&Label);
+  for (const char* Value : {"2.8", "-747.690592632321", "14/5"}) {
+    Form->Z->setText(QString::fromLatin1(Value));
+    Form->Z->repaint();
+  }
+  EXPECT_EQ(Label.Paints, 3);
+  EXPECT_EQ(Grid.Paints, 0);
+}
+
 TEST_F(DialogTest, GridsHaveTheirShapesAndEditability) {
   const struct {
     const char* Name;

@@ -219,6 +219,8 @@ void TMainForm::CreateControls() {
   NewLabel(Info, QStringLiteral("Z = "), 257, 39, CharFont(16), Navy);
   Z = NewMessageLabel(Info, {298, 39, 140, 20});
   TableBR = NewGrid(Info, MaxColumns, {17, 57, 412, 52}, false, TScrollStyle::Horizontal);
+  // It lies over the bottom of Z; opaque, it is not repainted under every new Z.
+  TableBR->setAutoFillBackground(true);
 
   Step = NewButton(Manage, QStringLiteral("Пошаговый режим"), {16, 24, 105, 33},
                    QStringLiteral("Начать решение: первая итерация сразу, каждая следующая — "
