@@ -27,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -112,6 +113,10 @@ void StartInRealX(benchmark::State& State, const char* Mode, const char* Other) 
   TChildReport Report;
   for (auto _ : State) {
     RunChild(Other);
+    // The server tears a client down after it has gone; a window started
+    // meanwhile waits for that, and the longer after the larger window. Both
+    // start on a server that has finished.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Report = RunChild(Mode);
     if (Report.Megabytes < 0.0) {
       State.SkipWithError("the child reported nothing");
