@@ -65,14 +65,6 @@ void TStringGrid::SetCell(int ACol, int ARow, const QString& Text) {
   FModel->Write(ACol, ARow, Text);
 }
 
-void TStringGrid::SetNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy) {
-  FModel->WriteNumber(ACol, ARow, Digits, DecidedBy);
-}
-
-bool TStringGrid::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
-  return FModel->HoldsNumberOf(ACol, ARow, Nearest);
-}
-
 int TStringGrid::RowCount() const {
   return FModel->RowCount();
 }

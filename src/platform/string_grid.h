@@ -46,8 +46,13 @@ class TStringGrid : public QTableView {
   void SetCell(int ACol, int ARow, const QString& Text);
   // The cell shows DigitsText of the digits; they are written out only when
   // the cell is drawn or read. DecidedBy and HoldsNumberOf: see TGridModel.
-  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0);
-  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const;
+  // Inline: a tick asks them for each of 5,000 cells.
+  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0) {
+    FModel->WriteNumber(ACol, ARow, Digits, DecidedBy);
+  }
+  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const {
+    return FModel->HoldsNumberOf(ACol, ARow, Nearest);
+  }
   int RowCount() const;
   void SetRowCount(int Count);
   int ColCount() const;
