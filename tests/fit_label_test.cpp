@@ -1,8 +1,11 @@
 #include "platform/fit_label.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,30 @@ TEST(FitLabel, AOneLineTextLooksExactlyAsDrawTextDrawsIt) {
         EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
       }
     }
+  }
+}
+
+// A new sentence repaints the inside of the status line, and its frame is not
+// drawn again for it; what the window system holds is still the whole label
+// as a full repaint draws it.
+TEST(FitLabel, ANewTextLeavesTheFrameAsItWas) {
+  TFitLabel Label;
+  Label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Label.setMargin(2);
+  Label.setWordWrap(true);
+  Label.setAutoFillBackground(true);
+  Label.setFixedSize(400, 52);
+  Label.setText(QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса."));
+  Label.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Label));
+  for (const char* Sentence :
+       {"Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 0.4.",
+        "Оптимум: все правые части неотрицательны.", ""}) {
+    Label.setText(QString::fromUtf8(Sentence));
+    for (int Pass = 0; Pass < 3; ++Pass)
+      QApplication::processEvents();
+    const QImage OnScreen = Label.screen()->grabWindow(Label.winId()).toImage();
+    EXPECT_EQ(OnScreen.convertToFormat(QImage::Format_ARGB32), AsDrawn(Label)) << Sentence;
   }
 }
 

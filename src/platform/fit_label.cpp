@@ -1,5 +1,6 @@
 #include "platform/fit_label.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -95,9 +96,11 @@ QFont TFitLabel::ShownFont() const {
   return Font;
 }
 
-void TFitLabel::paintEvent(QPaintEvent*) {
+void TFitLabel::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
-  drawFrame(&Painter);
+  // A new text repaints the inside alone; the frame would only be clipped away.
+  if (!contentsRect().contains(Event->rect()))
+    drawFrame(&Painter);
   Painter.setFont(ShownFont());
   Painter.setPen(palette().color(foregroundRole()));
   if (!FFound->Lines) {
