@@ -113,9 +113,9 @@ void StartInRealX(benchmark::State& State, const char* Mode, const char* Other) 
   TChildReport Report;
   for (auto _ : State) {
     RunChild(Other);
-    // The server tears a client down after it has gone; a window started
-    // meanwhile waits for that, and the longer after the larger window. Both
-    // start on a server that has finished.
+    // The server tears a client down after it has gone, and a window started
+    // meanwhile waits for that, the longer the larger the window that went.
+    // Both start on a server that has finished.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Report = RunChild(Mode);
     if (Report.Megabytes < 0.0) {

@@ -55,7 +55,7 @@ class TFitLabel : public QLabel {
     std::optional<TLaidOut> Lines;  // the text laid out in Shown, when it fits that way
   };
   mutable std::optional<TFound> FFound;
-  // A left-aligned single line, such as Z, is a number drawn as a cell draws its
-  // number: Z takes a new value on every tick.
+  // A left-aligned single line, such as Z, is drawn as a cell draws its number:
+  // Z takes a new value on every tick.
   TCellText FLine;
 };

@@ -44,9 +44,9 @@ QFont CharFont(int Height, bool Bold = true) {
   // The stand-in face is wider than the designed one; the captions must fit their buttons.
   Font.setStretch(QFont::SemiCondensed);
   // Cyrillic and Latin need no OpenType shaping, and Qt still shapes the
-  // scripts that do. Without the shaper the captions are measured faster at
-  // start, and so is the status line's new sentence on every tick; only a
-  // kerned Latin pair such as "Pa" moves by a pixel.
+  // scripts that do. Without the shaper the status line lays out its new
+  // sentence on every tick faster; only a kerned Latin pair such as "Pa"
+  // moves by a pixel.
   Font.setStyleStrategy(QFont::PreferNoShaping);
   return Font;
 }
