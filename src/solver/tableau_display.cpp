@@ -11,35 +11,46 @@
 
 namespace {
 
-// Writes tableau cell (i, j) of the run into a grid cell. Decimals are kept
-// as digits and written out when a cell shows; fractions need the exact value,
-// which the run keeps only until its next step. A cell whose double alone
-// decided its digits, and has not changed, is left as it is: a revised step
-// changes about half of a tableau.
-void WriteValue(const TExactRun& Run, TStringGrid* Grid, int ACol, int ARow, int i, int j) {
-  if (FractionsView()) {
-    Grid->SetCell(ACol, ARow, Run.CellText(i, j));
-    return;
+// Writes tableau cells of a run into grid cells, in the view the window shows
+// as it is made. Decimals are kept as digits and written out when a cell
+// shows; fractions need the exact value, which the run keeps only until its
+// next step. A cell whose double alone decided its digits, and has not
+// changed, is left as it is: a revised step changes about half of a tableau.
+class TValueWriter {
+ public:
+  explicit TValueWriter(const TExactRun& Run) : FRun(Run), FFractions(FractionsView()) {}
+
+  // Tableau cell (i, j) into cell (ACol, ARow) of the grid.
+  void operator()(TStringGrid* Grid, int ACol, int ARow, int i, int j) const {
+    if (FFractions) {
+      Grid->SetCell(ACol, ARow, FRun.CellText(i, j));
+      return;
+    }
+    const double Nearest = FRun.Tableau().Nearest(i, j);
+    if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
+      return;
+    }
+    bool ByNearest = false;
+    const TDecimalDigits Digits = FRun.CellDigits(i, j, &ByNearest);
+    Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
   }
-  const double Nearest = Run.Tableau().Nearest(i, j);
-  if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
-    return;
-  }
-  bool ByNearest = false;
-  const TDecimalDigits Digits = Run.CellDigits(i, j, &ByNearest);
-  Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
-}
+
+ private:
+  const TExactRun& FRun;
+  const bool FFractions;
+};
 
 // Z and the basic solution of the run, one cell per variable number.
 void WriteBasicSolution(const TExactRun& Run) {
   TMainForm& F = *MainForm;
   const TExactTableau& T = Run.Tableau();
   F.Z->setText(Run.ObjectiveText());
+  const TValueWriter Write(Run);
   for (int k = 1; k <= T.VarCount(); ++k) {
     F.TableBR->SetCell(T.NF(k) - 1, 0, QStringLiteral("0"));
   }
   for (int i = 1; i <= T.ConCount(); ++i) {
-    WriteValue(Run, F.TableBR, T.NB(i) - 1, 0, i, 0);
+    Write(F.TableBR, T.NB(i) - 1, 0, i, 0);
   }
 }
 
@@ -70,12 +81,13 @@ void ShowTableau() {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  WriteValue(ExactRun, F.TableZ, 0, 0, 0, 0);
+  const TValueWriter Write(ExactRun);
+  Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
-    WriteValue(ExactRun, F.TableB, 0, i - 1, i, 0);
+    Write(F.TableB, 0, i - 1, i, 0);
   }
   for (int j = 1; j <= n + m; ++j) {
-    WriteValue(ExactRun, F.TableCP, j - 1, 0, 0, j);
+    Write(F.TableCP, j - 1, 0, 0, j);
   }
   for (int k = 1; k <= n; ++k) {
     F.TableNF->SetCell(0, k - 1, IntToText(T.NF(k)));
@@ -85,7 +97,7 @@ void ShowTableau() {
   }
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n + m; ++j) {
-      WriteValue(ExactRun, F.TableGB, j - 1, i - 1, i, j);
+      Write(F.TableGB, j - 1, i - 1, i, j);
     }
   }
 }
