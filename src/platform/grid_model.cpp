@@ -4,14 +4,7 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
-
-namespace {
-
-constexpr qsizetype DigitsBytes = sizeof(TDecimalDigits);
-
-}  // namespace
 
 bool TGridContents::TRow::operator==(const TRow& Other) const {
   if (Numbers != Other.Numbers || IsNumber != Other.IsNumber)
@@ -166,10 +159,9 @@ void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, d
 bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
   if (Nearest == 0.0 || !IsNumber(ACol, ARow) || DecidedAt(ACol, ARow) != Nearest)
     return false;
-  const char* Separator = FRows[static_cast<std::size_t>(ARow)].Numbers.constData() +
-                          ACol * DigitsBytes + offsetof(TDecimalDigits, Separator);
-  return std::memcmp(Separator, DecimalDigits(false, 0, 0).Separator,
-                     sizeof(TDecimalDigits::Separator)) == 0;
+  const TDecimalDigits Held = DigitsAt(ACol, ARow);
+  return std::memcmp(Held.Separator, DecimalDigits(false, 0, 0).Separator, sizeof Held.Separator) ==
+         0;
 }
 
 void TGridModel::Written(int ACol, int ARow) {

@@ -154,6 +154,7 @@ class TGridModel : public QAbstractTableModel {
 
  private:
   using TRow = TGridContents::TRow;
+  static constexpr qsizetype DigitsBytes = sizeof(TDecimalDigits);
 
   // Inline: a tick asks them for each of 5,000 cells.
   bool Stored(int ACol, int ARow) const {
@@ -166,9 +167,8 @@ class TGridModel : public QAbstractTableModel {
   TDecimalDigits DigitsAt(int ACol, int ARow) const {
     TDecimalDigits Digits;
     std::memcpy(&Digits,
-                FRows[static_cast<std::size_t>(ARow)].Numbers.constData() +
-                    ACol * static_cast<qsizetype>(sizeof Digits),
-                sizeof Digits);
+                FRows[static_cast<std::size_t>(ARow)].Numbers.constData() + ACol * DigitsBytes,
+                DigitsBytes);
     return Digits;
   }
   double DecidedAt(int ACol, int ARow) const {
