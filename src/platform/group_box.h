@@ -3,10 +3,11 @@
 #include <QGroupBox>
 #include <QPixmap>
 
-// A group box that draws its frame and title once into a picture and copies
-// from it for a repaint of a part of it. A label inside it changes on every tick of a run, and
-// each time the style would lay out the title and look up the frame's image
-// again for the few pixels under the label.
+// A group box that draws its frame and title once into a picture, and repaints
+// a part of itself from that picture; a whole repaint is drawn as a plain group
+// box draws it. A label inside it changes on every tick of a run, and each time
+// the style would lay out the title and look up the frame's image again for the
+// few pixels under the label.
 class TGroupBox : public QGroupBox {
   Q_OBJECT
 
