@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,43 +41,28 @@ QImage AsDrawText(TFitLabel& Label) {
   return Picture.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The status line lays a sentence out once, to fit it and to draw it; what
-// it draws is what drawText draws, for every alignment, size and kind of text.
-TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
-  QStringList Many;
-  for (int k = 1; k <= 40; ++k)
-    Many << QStringLiteral("x%1 = -0.333333333333333").arg(k);
-  const struct {
-    const char* Name;
-    QString Text;
-  } Texts[] = {
-      {"one line", QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.")},
-      {"wrapped",
-       QStringLiteral("Шаг 12: строка 37 (x55 = -1.32154876541235 < 0) выводится из базиса; "
-                      "входит x18: наименьшее отношение 0.153846153846154 из 14 кандидатов.")},
-      {"made smaller", QStringLiteral("Оптимум: ") + Many.join(QStringLiteral("; "))},
-      {"a word longer than the line", QString(120, QLatin1Char('7'))},
-      {"a line break, drawn by drawText itself", QStringLiteral("Первая строка\nвторая строка")},
-      {"a tab, drawn by drawText itself", QStringLiteral("Столбец\tзначение")},
-      {"an ampersand", QStringLiteral("Файл & отчёт")},
-  };
-  const Qt::Alignment Alignments[] = {
-      Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
-      Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignVCenter};
-  for (const int Pixels : {11, 13, 17}) {
+struct TTextCase {
+  std::string Name;
+  QString Text;
+};
+
+// Each text at each size and alignment, in a new label that Shape makes
+// ready: as the label draws itself it must be what drawText draws.
+void ExpectDrawnAsDrawTextDraws(std::initializer_list<int> Sizes,
+                                std::initializer_list<Qt::Alignment> Alignments,
+                                const std::vector<TTextCase>& Texts,
+                                const std::function<void(TFitLabel&)>& Shape) {
+  for (const int Pixels : Sizes) {
     for (const Qt::Alignment Alignment : Alignments) {
-      for (const auto& Case : Texts) {
-        SCOPED_TRACE(std::string(Case.Name) + ", " + std::to_string(Pixels) + " px, alignment " +
+      for (const TTextCase& Case : Texts) {
+        SCOPED_TRACE(Case.Name + ", " + std::to_string(Pixels) + " px, alignment " +
                      std::to_string(static_cast<int>(Alignment)));
         TFitLabel Label;
+        Shape(Label);
         QFont Font = Label.font();
         Font.setPixelSize(Pixels);
         Label.setFont(Font);
-        Label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        Label.setMargin(2);
-        Label.setWordWrap(true);
         Label.setAlignment(Alignment);
-        Label.setFixedSize(400, 52);
         Label.setText(Case.Text);
         EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
       }
@@ -82,40 +70,60 @@ TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
   }
 }
 
+// The status line lays a sentence out once, to fit it and to draw it; what
+// it draws is what drawText draws, for every alignment, size and kind of text.
+TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
+  QStringList Many;
+  for (int k = 1; k <= 40; ++k)
+    Many << QStringLiteral("x%1 = -0.333333333333333").arg(k);
+  ExpectDrawnAsDrawTextDraws(
+      {11, 13, 17},
+      {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+       Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignVCenter},
+      {
+          {"one line", QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.")},
+          {"wrapped",
+           QStringLiteral("Шаг 12: строка 37 (x55 = -1.32154876541235 < 0) выводится из базиса; "
+                          "входит x18: наименьшее отношение 0.153846153846154 из 14 кандидатов.")},
+          {"made smaller", QStringLiteral("Оптимум: ") + Many.join(QStringLiteral("; "))},
+          {"a word longer than the line", QString(120, QLatin1Char('7'))},
+          {"a line break, drawn by drawText itself",
+           QStringLiteral("Первая строка\nвторая строка")},
+          {"a tab, drawn by drawText itself", QStringLiteral("Столбец\tзначение")},
+          {"an ampersand", QStringLiteral("Файл & отчёт")},
+      },
+      [](TFitLabel& Label) {
+        Label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Label.setMargin(2);
+        Label.setWordWrap(true);
+        Label.setFixedSize(400, 52);
+      });
+}
+
 // Z is one line that changes on every tick, drawn from its glyphs when it is
 // a number; it looks as drawText draws it, whatever it holds and however it
 // is aligned.
 TEST(FitLabel, AOneLineTextLooksExactlyAsDrawTextDrawsIt) {
-  const QString Texts[] = {
-      QStringLiteral("2.8"),
-      QStringLiteral("-747.690592632321"),
-      QStringLiteral("-1.23456789012345E-300"),
-      QStringLiteral("7,25"),
-      QStringLiteral("14/5"),
-      QStringLiteral("Z = 2"),
-      QString(40, QLatin1Char('7')),
-      QString(),
-  };
-  const Qt::Alignment Alignments[] = {
-      Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
-      Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter};
-  for (const int Pixels : {11, 16, 19}) {
-    for (const Qt::Alignment Alignment : Alignments) {
-      for (const QString& Text : Texts) {
-        SCOPED_TRACE(Text.toStdString() + ", " + std::to_string(Pixels) + " px, alignment " +
-                     std::to_string(static_cast<int>(Alignment)));
-        TFitLabel Label;
-        QFont Font = Label.font();
-        Font.setPixelSize(Pixels);
-        Font.setBold(true);
-        Label.setFont(Font);
-        Label.setAlignment(Alignment);
+  ExpectDrawnAsDrawTextDraws(
+      {11, 16, 19},
+      {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+       Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter},
+      {
+          {"2.8", QStringLiteral("2.8")},
+          {"a 15-digit number", QStringLiteral("-747.690592632321")},
+          {"an exponent", QStringLiteral("-1.23456789012345E-300")},
+          {"a comma", QStringLiteral("7,25")},
+          {"a fraction, drawn by drawText", QStringLiteral("14/5")},
+          {"words, drawn by drawText", QStringLiteral("Z = 2")},
+          {"a number too long for the label", QString(40, QLatin1Char('7'))},
+          {"nothing", QString()},
+      },
+      [](TFitLabel& Label) {
+        QFont Bold = Label.font();
+        Bold.setBold(true);
+        Label.setFont(Bold);
         Label.setFixedSize(140, 20);
-        Label.setText(Text);
-        EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
-      }
-    }
-  }
+      });
 }
 
 // A new sentence repaints the inside of the status line, and its frame is not
