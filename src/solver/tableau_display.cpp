@@ -16,14 +16,20 @@ namespace {
 // shows; fractions need the exact value, which the run keeps only until its
 // next step. A cell whose double alone decided its digits, and has not
 // changed, is left as it is: a revised step changes about half of a tableau.
+// An exact zero, about a third of a tableau, needs no digits worked out.
 class TValueWriter {
  public:
-  explicit TValueWriter(const TExactRun& Run) : FRun(Run), FFractions(FractionsView()) {}
+  explicit TValueWriter(const TExactRun& Run)
+      : FRun(Run), FFractions(FractionsView()), FZero(DecimalDigits(false, 0, 0)) {}
 
   // Tableau cell (i, j) into cell (ACol, ARow) of the grid.
   void operator()(TStringGrid* Grid, int ACol, int ARow, int i, int j) const {
     if (FFractions) {
       Grid->SetCell(ACol, ARow, FRun.CellText(i, j));
+      return;
+    }
+    if (FRun.Tableau().IsZero(i, j)) {
+      Grid->SetNumber(ACol, ARow, FZero);
       return;
     }
     const double Nearest = FRun.Tableau().Nearest(i, j);
@@ -38,6 +44,7 @@ class TValueWriter {
  private:
   const TExactRun& FRun;
   const bool FFractions;
+  const TDecimalDigits FZero;
 };
 
 // Z and the basic solution of the run, one cell per variable number.
