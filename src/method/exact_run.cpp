@@ -29,12 +29,15 @@ void TExactRun::CarryOut(const TStepRecord& Record) {
     throw std::logic_error("the record is not the next pivot of this run");
   }
   const int Entering = Record.EnteringVariable;
+  const int Row = Record.PivotRow;
+  const bool AntiCycling = Record.Rule == TChoiceRule::AntiCycling;
   // -Z moves by the entering reduced cost times a positive amount.
   const bool ZChanges = sgn(FTableau.Numerator(0, Entering)) != 0;
+  // The record may be the plan itself, which goes here.
   FPlan.reset();
-  FTableau.Pivot(Record.PivotRow, Entering);
+  FTableau.Pivot(Row, Entering);
   ++FSteps;
-  FGuard.Visit(CurrentBasis(), FSteps, ZChanges, Record.Rule == TChoiceRule::AntiCycling);
+  FGuard.Visit(CurrentBasis(), FSteps, ZChanges, AntiCycling);
 }
 
 void TExactRun::AddConstraint(const TExactRow& Row) {
@@ -45,7 +48,7 @@ void TExactRun::AddConstraint(const TExactRow& Row) {
   FGuard.Start(CurrentBasis(), FSteps);
 }
 
-TStepRecord TExactRun::PlanStep() const {
+const TStepRecord& TExactRun::PlanStep() const {
   if (!FPlan) {
     FPlan = Plan();
   }

@@ -32,11 +32,13 @@ class TExactRun {
 
   // Decides the next step and changes nothing. The plan is kept until the
   // run changes, so the window may plan the next step to mark its row and
-  // the tick that takes it plans no more.
-  TStepRecord PlanStep() const;
+  // the tick that takes it plans no more. The reference holds until then:
+  // a record that must outlive the step is a copy.
+  const TStepRecord& PlanStep() const;
   // Makes the pivot of a record that PlanStep gave for the current state
-  // (outcome Pivot). Raises EMathError "Floating point overflow" when a value
-  // leaves the range of doubles; the run must not go on then.
+  // (outcome Pivot), which may be PlanStep's own. Raises EMathError "Floating
+  // point overflow" when a value leaves the range of doubles; the run must
+  // not go on then.
   void CarryOut(const TStepRecord& Record);
   // Appends a constraint after an optimum; it is kept in Problem().Added.
   // Raises as CarryOut does; on a copy, nothing is lost.

@@ -20,10 +20,12 @@ const QString NoFeasibleSolution = QStringLiteral("БДР не существу�
 
 // The frame both kinds of step share: the timer off in step mode, then the
 // planned pivot and the state's doubles, or the report that no feasible
-// solution exists and the reset.
-bool TakeStep(const TStepRecord& Record) {
+// solution exists and the reset. The record is the step's own, since the
+// step drops the plan, and goes into the log: the pivot's record as the log
+// keeps it, or null when no pivot was made.
+const TStepRecord* TakeStep(TStepRecord Record) {
   if (Record.Outcome == TStepOutcome::Optimal) {
-    return false;
+    return nullptr;
   }
   if (Problem.StepMode == 1) {
     MainForm->Timer->stop();
@@ -31,19 +33,19 @@ bool TakeStep(const TStepRecord& Record) {
   // Said of the run as the step finds it; the status line keeps it after the reset.
   const QString Said = ExplainStep(Record, ExactRun);
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
-    RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+    RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
     MainForm->ExplainRunEvent(Said);
     // No tick may run while the box is open.
     MainForm->Timer->stop();
     ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
     ResetProblem();
-    return false;
+    return nullptr;
   }
   ExactRun.CarryOut(Record);
   ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+  RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
   MainForm->ExplainRunEvent(Said);
-  return true;
+  return &RunLog.Events().back().Record;
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void TMainForm::TimerTimer(QObject*) {
   const TRecordedAction Recorded;
   try {
     ShowBasicSolution();
-    const TStepRecord Record = ExactRun.PlanStep();
+    const TStepRecord& Record = ExactRun.PlanStep();
     if (Record.Outcome == TStepOutcome::Optimal) {
       next->setEnabled(false);
       error->setText(QStringLiteral("Решение найдено! Спасибо за внимание!"));
@@ -64,9 +66,9 @@ void TMainForm::TimerTimer(QObject*) {
       emit RunChanged();
       return;
     }
-    if (TakeStep(Record)) {
+    if (const TStepRecord* Made = TakeStep(Record)) {
       ShowTableau();
-      MarkPivot(*this, Record);
+      MarkPivot(*this, *Made);
       emit RunChanged();
     }
   } catch (const EProgramError&) {
@@ -79,9 +81,9 @@ void TMainForm::TimerTimer(QObject*) {
 }
 
 bool RevisedStep() {
-  return TakeStep(ExactRun.PlanStep());
+  return TakeStep(ExactRun.PlanStep()) != nullptr;
 }
 
 bool FullTableauStep() {
-  return TakeStep(ExactRun.PlanStep());
+  return TakeStep(ExactRun.PlanStep()) != nullptr;
 }
