@@ -182,6 +182,40 @@ TEST(ExactStep, TheRecordHoldsEveryValueOfTheDecision) {
   EXPECT_THROW(Run.CarryOut(Record), std::logic_error);
 }
 
+TEST(ExactStep, APlanTakenOutOrCarriedOutInPlaceMakesTheSamePivot) {
+  const TExactRun Start = Loaded(TypicalProblem());
+  TExactRun Copied = Start;
+  const TStepRecord Record = Copied.PlanStep();
+  Copied.CarryOut(Record);
+
+  // Taken out, the plan is whole, and the run plans the same step again when asked.
+  TExactRun Taken = Start;
+  const TStepRecord Plan = Taken.TakePlan();
+  EXPECT_EQ(Plan.PivotRow, Record.PivotRow);
+  EXPECT_EQ(Plan.EnteringVariable, Record.EnteringVariable);
+  EXPECT_EQ(Plan.Candidates.size(), Record.Candidates.size());
+  EXPECT_EQ(Plan.RowEntries, Record.RowEntries);
+  EXPECT_EQ(Taken.PlanStep().RowEntries, Record.RowEntries);
+  EXPECT_EQ(Taken.PlanStep().Candidates.size(), Record.Candidates.size());
+  Taken.CarryOut(Plan);
+
+  // The run's own plan, carried out by reference, which the step drops.
+  TExactRun InPlace = Start;
+  InPlace.CarryOut(InPlace.PlanStep());
+
+  for (const TExactRun* Run : {&Taken, &InPlace}) {
+    EXPECT_EQ(Run->Steps(), 1);
+    for (int i = 0; i <= Copied.ConCount(); ++i) {
+      if (i > 0) {
+        EXPECT_EQ(Run->Tableau().NB(i), Copied.Tableau().NB(i));
+      }
+      for (int j = 0; j <= Copied.VarCount() + Copied.ConCount(); ++j) {
+        EXPECT_EQ(Run->Tableau().Value(i, j), Copied.Tableau().Value(i, j)) << i << ", " << j;
+      }
+    }
+  }
+}
+
 struct TExchange {
   int Row;
   int Entering;

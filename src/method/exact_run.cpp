@@ -55,6 +55,13 @@ const TStepRecord& TExactRun::PlanStep() const {
   return *FPlan;
 }
 
+TStepRecord TExactRun::TakePlan() {
+  PlanStep();
+  TStepRecord Plan = std::move(*FPlan);
+  FPlan.reset();
+  return Plan;
+}
+
 QString TExactRun::CellText(int i, int j) const {
   if (FractionsView()) {
     return FTableau.IsZero(i, j) ? QStringLiteral("0") : FractionText(FTableau.Value(i, j));

@@ -35,6 +35,9 @@ class TExactRun {
   // the tick that takes it plans no more. The reference holds until then:
   // a record that must outlive the step is a copy.
   const TStepRecord& PlanStep() const;
+  // The same plan moved out, to be carried out and kept; the run plans anew
+  // if asked again before it changes.
+  TStepRecord TakePlan();
   // Makes the pivot of a record that PlanStep gave for the current state
   // (outcome Pivot), which may be PlanStep's own. Raises EMathError "Floating
   // point overflow" when a value leaves the range of doubles; the run must

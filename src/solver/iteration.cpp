@@ -20,9 +20,9 @@ const QString NoFeasibleSolution = QStringLiteral("БДР не существу�
 
 // The frame both kinds of step share: the timer off in step mode, then the
 // planned pivot and the state's doubles, or the report that no feasible
-// solution exists and the reset. The record is the step's own, since the
-// step drops the plan, and goes into the log: the pivot's record as the log
-// keeps it, or null when no pivot was made.
+// solution exists and the reset. The record, the plan taken out of the run,
+// goes into the log: the pivot's record as the log keeps it, or null when no
+// pivot was made.
 const TStepRecord* TakeStep(TStepRecord Record) {
   if (Record.Outcome == TStepOutcome::Optimal) {
     return nullptr;
@@ -54,19 +54,19 @@ void TMainForm::TimerTimer(QObject*) {
   const TRecordedAction Recorded;
   try {
     ShowBasicSolution();
-    const TStepRecord& Record = ExactRun.PlanStep();
-    if (Record.Outcome == TStepOutcome::Optimal) {
+    const TStepRecord& Planned = ExactRun.PlanStep();
+    if (Planned.Outcome == TStepOutcome::Optimal) {
       next->setEnabled(false);
       error->setText(QStringLiteral("Решение найдено! Спасибо за внимание!"));
       Timer->stop();
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
-      RunLog.Append({TRunEvent::TKind::Step, Record, {}, {}}, ExactRun);
+      RunLog.Append({TRunEvent::TKind::Step, Planned, {}, {}}, ExactRun);
       ExplainRunEvent(ExplainOptimum(ExactRun));
       emit RunChanged();
       return;
     }
-    if (const TStepRecord* Made = TakeStep(Record)) {
+    if (const TStepRecord* Made = TakeStep(ExactRun.TakePlan())) {
       ShowTableau();
       MarkPivot(*this, *Made);
       emit RunChanged();
@@ -81,9 +81,9 @@ void TMainForm::TimerTimer(QObject*) {
 }
 
 bool RevisedStep() {
-  return TakeStep(ExactRun.PlanStep()) != nullptr;
+  return TakeStep(ExactRun.TakePlan()) != nullptr;
 }
 
 bool FullTableauStep() {
-  return TakeStep(ExactRun.PlanStep()) != nullptr;
+  return TakeStep(ExactRun.TakePlan()) != nullptr;
 }
