@@ -19,7 +19,36 @@ TRational StoredEntry(const std::vector<const TExactRow*>& Rows, int n, int k, i
   return Row.GreaterEqual ? TRational(-Typed) : Typed;
 }
 
+bool SameCandidates(const std::vector<TRatioCandidate>& A, const std::vector<TRatioCandidate>& B) {
+  if (A.size() != B.size()) {
+    return false;
+  }
+  for (std::size_t k = 0; k < A.size(); ++k) {
+    if (A[k].Variable != B[k].Variable || A[k].NfPosition != B[k].NfPosition ||
+        A[k].Entry != B[k].Entry || A[k].ReducedCost != B[k].ReducedCost ||
+        A[k].Ratio != B[k].Ratio) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+testing::AssertionResult SamePlan(const TStepRecord& A, const TStepRecord& E) {
+  if (A.Number != E.Number || A.Outcome != E.Outcome || A.Kind != E.Kind || A.Rule != E.Rule ||
+      A.RepeatedBasisStep != E.RepeatedBasisStep || A.AntiCyclingSince != E.AntiCyclingSince) {
+    return testing::AssertionFailure() << "step " << E.Number << " is planned otherwise";
+  }
+  if (A.PivotRow != E.PivotRow || A.PivotRhs != E.PivotRhs ||
+      A.LeavingVariable != E.LeavingVariable || A.RowEntries != E.RowEntries ||
+      !SameCandidates(A.Candidates, E.Candidates) || A.Chosen != E.Chosen ||
+      A.EnteringVariable != E.EnteringVariable || A.NfPosition != E.NfPosition ||
+      A.PivotElement != E.PivotElement) {
+    return testing::AssertionFailure() << "step " << E.Number << " has another pivot";
+  }
+  return testing::AssertionSuccess();
+}
 
 testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected) {
   const TExactProblem& P = Actual.Problem();

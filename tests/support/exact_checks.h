@@ -12,6 +12,10 @@
 // The same problem, every value the run shows, its bases and its step count.
 testing::AssertionResult SameRun(const TExactRun& Actual, const TExactRun& Expected);
 
+// The same decision on the same values: rule, row, entries, every candidate
+// and the pivot.
+testing::AssertionResult SamePlan(const TStepRecord& A, const TStepRecord& E);
+
 // At an optimum: the basic solution is x >= 0, meets every row and added
 // constraint as typed, Z = c . x = -Tab[0][0]; every reduced cost in row 0 is
 // c_v + the multipliers (Tab[0][n+k]) times column v of the stored rows,
