@@ -70,6 +70,7 @@ void TMainForm::TimerTimer(QObject*) {
     }
     if (const TStepRecord* Made = TakeStep(ExactRun.TakePlan())) {
       ShowTableau();
+      History().PackProblemAhead();
       MarkPivot(*this, *Made);
       emit RunChanged();
     }

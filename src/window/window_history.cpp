@@ -56,9 +56,12 @@ TShownState TWindowHistory::Seen() const {
   State.Numbers = {F.Timer->interval()};
   State.Fractions = FractionsView();
   State.Separator = DecimalSeparator();
-  // Mostly the same as what the window showed last: what is, is shared.
+  // Mostly the same as what the window showed last, or as the state packed
+  // ahead in this action: what is, is shared.
   const TShownState* Last = FStates.ShownLast();
-  State.Problem = TPackedProblem(Problem, Last ? &Last->Problem : nullptr);
+  State.Problem = TPackedProblem(Problem, FProblemAhead ? &*FProblemAhead
+                                          : Last        ? &Last->Problem
+                                                        : nullptr);
   State.Notes = Notes;
   State.RunLoaded = ExactRun.VarCount() > 0;
   State.Log = FStates.LiveLog();
@@ -161,6 +164,11 @@ void TWindowHistory::BeginAction() {
   }
 }
 
+void TWindowHistory::PackProblemAhead() {
+  const TShownState* Last = FStates.ShownLast();
+  FProblemAhead = TPackedProblem(Problem, Last ? &Last->Problem : nullptr);
+}
+
 void TWindowHistory::EndAction(bool Record) {
   --FActions;
   if (Record) {
@@ -172,12 +180,14 @@ void TWindowHistory::EndAction(bool Record) {
     FPaused = false;
     RecordIfChanged();
   }
+  FProblemAhead.reset();
   UpdateCommands();
 }
 
 void TWindowHistory::EndActionPast() {
   --FActions;
   FStates.Leave(Seen());
+  FProblemAhead.reset();
   UpdateCommands();
 }
 

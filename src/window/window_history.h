@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -39,6 +40,10 @@ class TWindowHistory {
   void EndAction(bool Record);
   // After a mode press that started a run: the window goes on past the kept state.
   void EndActionPast();
+  // Packs the program state of an action that is not over yet, while the
+  // next step is planned on another thread: the state the action ends with
+  // shares what did not change since.
+  void PackProblemAhead();
   int SetAsideLog();
   void TakeBackLog(int Log);
 
@@ -71,6 +76,8 @@ class TWindowHistory {
   int FActions = 0;
   // What the status line said when the run paused; it comes back on resuming.
   QString FHintUnderPause;
+  // PackProblemAhead's state, until the action ends.
+  std::optional<TPackedProblem> FProblemAhead;
 };
 
 // Around an action that changes the run: a tick, an added constraint, a
