@@ -52,6 +52,18 @@ TEST(PlanAhead, EveryStepPlannedAheadIsTheStepPlannedWhenAsked) {
   ExpectSameStepsAhead(Kuhn(), "Kuhn");
 }
 
+TEST(PlanAhead, APlanAskedForAtOnceIsTheSamePlan) {
+  std::mt19937_64 Random(3);
+  const TExactRun Start = Loaded(RandomFeasibleProblem(Random, 20, 20));
+  const TStepRecord Want = TExactRun(Start).PlanStep();
+  // Mostly before the planning thread begins, which then leaves the plan to the caller.
+  for (int k = 0; k < 30; ++k) {
+    TExactRun Run = Start;
+    Run.PlanAhead();
+    EXPECT_TRUE(SamePlan(Run.PlanStep(), Want)) << k;
+  }
+}
+
 TEST(PlanAhead, AChangedRunPlansItsNewStateNotTheOneItWasPlanningFor) {
   std::mt19937_64 Random(7);
   const TExactProblem First = RandomFeasibleProblem(Random, 10, 12);

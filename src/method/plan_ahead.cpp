@@ -3,8 +3,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -23,33 +23,63 @@ QThreadPool& PlanningThread() {
 
 }  // namespace
 
+// Whoever claims the plan first makes it: the planning thread, or the one
+// that asks for it before that thread began.
+struct TPlanAhead::TShared {
+  enum : int { Waiting, Planning, Claimed };
+  std::atomic<int> State{Waiting};
+  std::promise<TStepRecord> Promise;
+};
+
 void TPlanAhead::Start(std::function<TStepRecord()> Plan) {
   Drop();
   if (QThread::idealThreadCount() < 2) {
     return;
   }
-  auto Promise = std::make_shared<std::promise<TStepRecord>>();
-  std::future<TStepRecord> Result = Promise->get_future();
-  const bool Started = PlanningThread().tryStart([Promise, Plan = std::move(Plan)] {
+  auto Shared = std::make_shared<TShared>();
+  std::future<TStepRecord> Result = Shared->Promise.get_future();
+  const bool Started = PlanningThread().tryStart([Shared, Plan = std::move(Plan)] {
+    int Expected = TShared::Waiting;
+    if (!Shared->State.compare_exchange_strong(Expected, TShared::Planning)) {
+      return;
+    }
     try {
-      Promise->set_value(Plan());
+      Shared->Promise.set_value(Plan());
     } catch (...) {
-      Promise->set_exception(std::current_exception());
+      Shared->Promise.set_exception(std::current_exception());
     }
   });
   if (Started) {
+    FShared = std::move(Shared);
     FPlan = std::move(Result);
   }
 }
 
-TStepRecord TPlanAhead::Take() {
+bool TPlanAhead::Claim() {
+  int Expected = TShared::Waiting;
+  return FShared->State.compare_exchange_strong(Expected, TShared::Claimed);
+}
+
+std::optional<TStepRecord> TPlanAhead::Take() {
+  if (!FShared) {
+    return std::nullopt;
+  }
+  const bool Claimed = Claim();
+  FShared.reset();
   std::future<TStepRecord> Plan = std::move(FPlan);
+  if (Claimed) {
+    return std::nullopt;
+  }
   return Plan.get();
 }
 
 void TPlanAhead::Drop() noexcept {
-  if (FPlan.valid()) {
-    FPlan.wait();
-    FPlan = {};
+  if (!FShared) {
+    return;
   }
+  if (!Claim()) {
+    FPlan.wait();
+  }
+  FShared.reset();
+  FPlan = {};
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <future>
+#include <memory>
+#include <optional>
 
 // The next step, planned on another thread while the window shows the step
 // just made, so that its plan is ready when the window asks for it. The run
@@ -30,12 +32,20 @@ class TPlanAhead {
   // making. Nothing starts with a single core or while the thread is busy:
   // the plan is then made when it is asked for.
   void Start(std::function<TStepRecord()> Plan);
-  bool Pending() const { return FPlan.valid(); }
-  // Waits for the plan; raises what planning raised.
-  TStepRecord Take();
-  // Waits for the plan and forgets it, or what planning raised.
+  bool Pending() const { return FShared != nullptr; }
+  // The plan, waited for; raises what planning raised. None when the
+  // planning thread had not begun it yet: it then never begins, and the
+  // caller plans at once rather than wait for a thread that a busy machine
+  // has not given a core.
+  std::optional<TStepRecord> Take();
+  // Waits for a plan begun and forgets it, or what planning raised.
   void Drop() noexcept;
 
  private:
+  struct TShared;
+  // Claims the plan for the asking thread; false when it has begun.
+  bool Claim();
+
+  std::shared_ptr<TShared> FShared;
   std::future<TStepRecord> FPlan;
 };
