@@ -103,15 +103,17 @@ void TFitLabel::paintEvent(QPaintEvent* Event) {
     drawFrame(&Painter);
   Painter.setFont(ShownFont());
   Painter.setPen(palette().color(foregroundRole()));
-  if (!FFound->Lines) {
-    if (DrawFlags() == (Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine))
-      FLine.Draw(Painter, Room(), text());
+  // What the font was found for: the room, the flags and the text.
+  const TFound& Found = *FFound;
+  if (!Found.Lines) {
+    if (Found.Flags == (Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine))
+      FLine.Draw(Painter, Found.Room, Found.Text);
     else
-      Painter.drawText(Room(), DrawFlags(), text());
+      Painter.drawText(Found.Room, Found.Flags, Found.Text);
     return;
   }
-  const TLaidOut& Lines = *FFound->Lines;
-  const QRectF Inside(Room());
+  const TLaidOut& Lines = *Found.Lines;
+  const QRectF Inside(Found.Room);
   // A word longer than the line still overflows it, and is clipped as drawText clips it.
   if (!Inside.contains(Lines.Bounds))
     Painter.setClipRect(Inside, Qt::IntersectClip);
