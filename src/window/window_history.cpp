@@ -56,12 +56,9 @@ TShownState TWindowHistory::Seen() const {
   State.Numbers = {F.Timer->interval()};
   State.Fractions = FractionsView();
   State.Separator = DecimalSeparator();
-  // Mostly the same as what the window showed last, or as the state packed
-  // ahead in this action: what is, is shared.
-  const TShownState* Last = FStates.ShownLast();
-  State.Problem = TPackedProblem(Problem, FProblemAhead ? &*FProblemAhead
-                                          : Last        ? &Last->Problem
-                                                        : nullptr);
+  // Mostly the same as the state packed ahead in this action, or as what the
+  // window showed last: what is, is shared.
+  State.Problem = TPackedProblem(Problem, FProblemAhead ? &*FProblemAhead : LastProblem());
   State.Notes = Notes;
   State.RunLoaded = ExactRun.VarCount() > 0;
   State.Log = FStates.LiveLog();
@@ -164,9 +161,13 @@ void TWindowHistory::BeginAction() {
   }
 }
 
-void TWindowHistory::PackProblemAhead() {
+const TPackedProblem* TWindowHistory::LastProblem() const {
   const TShownState* Last = FStates.ShownLast();
-  FProblemAhead = TPackedProblem(Problem, Last ? &Last->Problem : nullptr);
+  return Last ? &Last->Problem : nullptr;
+}
+
+void TWindowHistory::PackProblemAhead() {
+  FProblemAhead = TPackedProblem(Problem, LastProblem());
 }
 
 void TWindowHistory::EndAction(bool Record) {

@@ -59,6 +59,8 @@ class TWindowHistory {
   std::vector<QPushButton*> Buttons() const;
   // A batch run is going on, ticking or paused.
   bool BatchRunning() const;
+  // The program state of what the window showed last, if anything.
+  const TPackedProblem* LastProblem() const;
   // Seen with the grids' texts added.
   TShownState WithGrids(TShownState Seen) const;
   // Always: also when the window stands past the last state unchanged.
