@@ -1,15 +1,19 @@
 // Program start to the window shown, beside a minimal Qt Widgets window shown
 // the same way in the same run, and the resident memory with the largest
 // problem solved and its whole history kept (gone through back to the start
-// and forward again). Each measurement runs this program again as a child of
-// its own, so that nothing already loaded here is counted; the child prints
-// its resident memory and the states its history keeps when it is done, and
-// the time runs until that line arrives.
+// and forward again). Two more windows show where the start's time goes: one
+// label alone, and stock Qt controls in place of the program's. Each
+// measurement runs this program again as a child of its own, so that nothing
+// already loaded here is counted; the child prints its resident memory and the
+// states its history keeps when it is done, and the time runs until that line
+// arrives.
+#include "stock_controls.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 #include "window/window_history.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -25,7 +29,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -34,6 +40,8 @@ extern char** environ;
 namespace {
 
 const char* const ChildMode = "DUALSIMPLEX_BENCH_CHILD";
+// Where the program's window describes its controls for the stock-controls window.
+const char* const ControlsFile = "DUALSIMPLEX_BENCH_CONTROLS";
 std::string SelfPath;
 
 struct TChildReport {
@@ -142,6 +150,26 @@ BENCHMARK(BM_MinimalWindowShownRealX)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
+void BM_OneLabelWindowShownRealX(benchmark::State& State) {
+  StartInRealX(State, "label", "minimal");
+}
+BENCHMARK(BM_OneLabelWindowShownRealX)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StockControlsWindowShownRealX(benchmark::State& State) {
+  if (RealX() && RunChild("describe").Megabytes < 0.0) {
+    State.SkipWithError("the program's window wrote no description of its controls");
+    return;
+  }
+  StartInRealX(State, "stock", "minimal");
+}
+BENCHMARK(BM_StockControlsWindowShownRealX)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ResidentMemoryRunAndHistory50x50(benchmark::State& State) {
   Measure(State, "memory");
 }
@@ -176,10 +204,26 @@ void ShowAndWait(QWidget& Window) {
 
 int RunChildMode(const char* Mode, int argc, char** argv) {
   QApplication App(argc, argv);
-  if (std::strcmp(Mode, "minimal") == 0) {
+  const QString Controls = QString::fromLocal8Bit(std::getenv(ControlsFile));
+  if (std::strcmp(Mode, "describe") == 0) {
+    const TMainForm Form;
+    if (!WriteControls(Form, Controls)) {
+      return 1;
+    }
+    std::printf("0 0\n");
+    return 0;
+  }
+  if (std::strcmp(Mode, "minimal") == 0 || std::strcmp(Mode, "label") == 0 ||
+      std::strcmp(Mode, "stock") == 0) {
     // The yardstick: a plain widget, shown and waited for as the program's window is.
-    QWidget Window;
-    ShowAndWait(Window);
+    const std::unique_ptr<QWidget> Window =
+        std::strcmp(Mode, "label") == 0 ? std::make_unique<QLabel>(QStringLiteral(
+                                              "Модифицированный двойственный симплекс-метод."))
+                                        : std::make_unique<QWidget>();
+    if (std::strcmp(Mode, "stock") == 0 && !BuildStockControls(*Window, Controls)) {
+      return 1;
+    }
+    ShowAndWait(*Window);
     std::printf("%.1f 0\n", ResidentMegabytes());
     std::fflush(stdout);
     return 0;
@@ -218,8 +262,12 @@ int main(int argc, char** argv) {
   if (const char* Mode = std::getenv(ChildMode)) {
     return RunChildMode(Mode, argc, argv);
   }
+  const std::filesystem::path Controls =
+      std::filesystem::temp_directory_path() / ("dualsimplex-controls-" + std::to_string(getpid()));
+  setenv(ControlsFile, Controls.c_str(), 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove(Controls);
   return 0;
 }
