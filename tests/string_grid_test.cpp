@@ -612,6 +612,35 @@ TEST(StringGridNumbers, ANumberIsKnownByTheDoubleThatDecidedItUntilSomethingElse
   SetDecimalSeparator(Separator);
 }
 
+// A separator outside the BMP is two UTF-16 units; one that differs from it
+// in the second unit alone is another separator all the same.
+TEST(StringGridNumbers, ANumberKeptWithOneSeparatorIsNotKnownUnderAnother) {
+  const QString Saved = DecimalSeparator();
+  const QString Zero = QString::fromUcs4(U"\U0001D7D8");  // 𝟘: D835 DFD8
+  const QString One = QString::fromUcs4(U"\U0001D7D9");   // 𝟙: D835 DFD9
+  const struct {
+    QString Written;
+    QString Current;
+    bool Known;
+  } Cases[] = {
+      {QStringLiteral("."), QStringLiteral("."), true},
+      {QStringLiteral("."), QStringLiteral(","), false},
+      {Zero, Zero, true},
+      {Zero, One, false},
+      {Zero, QString(Zero.at(0)), false},
+      {QString(Zero.at(0)), Zero, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE((Case.Written + " then " + Case.Current).toStdString());
+    SetDecimalSeparator(Case.Written);
+    TStringGrid Grid(nullptr, 3, 3);
+    Grid.SetNumber(1, 1, DecimalDigits(false, 250000000000000, -1), 0.25);
+    SetDecimalSeparator(Case.Current);
+    EXPECT_EQ(Grid.HoldsNumberOf(1, 1, 0.25), Case.Known);
+  }
+  SetDecimalSeparator(Saved);
+}
+
 TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {
   TStringGrid Grid(nullptr, 100, 50);
   for (int Row = 0; Row < 50; ++Row) {

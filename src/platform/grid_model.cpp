@@ -159,9 +159,7 @@ void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, d
 bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
   if (Nearest == 0.0 || !IsNumber(ACol, ARow) || DecidedAt(ACol, ARow) != Nearest)
     return false;
-  const TDecimalDigits Held = DigitsAt(ACol, ARow);
-  return std::memcmp(Held.Separator, DecimalDigits(false, 0, 0).Separator, sizeof Held.Separator) ==
-         0;
+  return HasCurrentSeparator(DigitsAt(ACol, ARow));
 }
 
 void TGridModel::Written(int ACol, int ARow) {

@@ -57,6 +57,11 @@ TSeparator& CurrentSeparator() {
   return Separator;
 }
 
+// Digits keep a separator of one unit with 0 after it.
+char16_t KeptSecondUnit(const TSeparator& Separator) {
+  return Separator.Length == 2 ? Separator.Units[1] : u'\0';
+}
+
 bool IsDigit(char16_t C) {
   return C >= u'0' && C <= u'9';
 }
@@ -162,9 +167,15 @@ TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent
   Digits.Mantissa = Mantissa;
   Digits.Exponent = static_cast<std::int16_t>(Exponent);
   Digits.Separator[0] = Separator.Units[0];
-  Digits.Separator[1] = Separator.Length == 2 ? Separator.Units[1] : u'\0';
+  Digits.Separator[1] = KeptSecondUnit(Separator);
   Digits.Negative = Negative;
   return Digits;
+}
+
+bool HasCurrentSeparator(const TDecimalDigits& Digits) {
+  const TSeparator& Separator = CurrentSeparator();
+  return Digits.Separator[0] == Separator.Units[0] &&
+         Digits.Separator[1] == KeptSecondUnit(Separator);
 }
 
 QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent) {
