@@ -204,8 +204,9 @@ void ShowAndWait(QWidget& Window) {
 
 int RunChildMode(const char* Mode, int argc, char** argv) {
   QApplication App(argc, argv);
+  const auto Is = [Mode](const char* Name) { return std::strcmp(Mode, Name) == 0; };
   const QString Controls = QString::fromLocal8Bit(std::getenv(ControlsFile));
-  if (std::strcmp(Mode, "describe") == 0) {
+  if (Is("describe")) {
     const TMainForm Form;
     if (!WriteControls(Form, Controls)) {
       return 1;
@@ -213,14 +214,14 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
     std::printf("0 0\n");
     return 0;
   }
-  if (std::strcmp(Mode, "minimal") == 0 || std::strcmp(Mode, "label") == 0 ||
-      std::strcmp(Mode, "stock") == 0) {
-    // The yardstick: a plain widget, shown and waited for as the program's window is.
+  if (Is("minimal") || Is("label") || Is("stock")) {
+    // The yardstick, a plain widget, or a reference window: shown and waited
+    // for as the program's window is.
     const std::unique_ptr<QWidget> Window =
-        std::strcmp(Mode, "label") == 0 ? std::make_unique<QLabel>(QStringLiteral(
-                                              "Модифицированный двойственный симплекс-метод."))
-                                        : std::make_unique<QWidget>();
-    if (std::strcmp(Mode, "stock") == 0 && !BuildStockControls(*Window, Controls)) {
+        Is("label") ? std::make_unique<QLabel>(
+                          QStringLiteral("Модифицированный двойственный симплекс-метод."))
+                    : std::make_unique<QWidget>();
+    if (Is("stock") && !BuildStockControls(*Window, Controls)) {
       return 1;
     }
     ShowAndWait(*Window);
@@ -230,7 +231,7 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
   }
   TMainForm Form;
   ShowAndWait(Form);
-  if (std::strcmp(Mode, "memory") == 0) {
+  if (Is("memory")) {
     EnterProblem(Form, LargestProblem(2));
     Form.StepClick(nullptr);
     while (Form.Timer->isActive() || Form.next->isEnabled()) {

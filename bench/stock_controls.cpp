@@ -1,5 +1,6 @@
 #include "stock_controls.h"
 
+#include <QAbstractButton>
 #include <QDataStream>
 #include <QFile>
 #include <QGroupBox>
@@ -126,14 +127,11 @@ void Describe(const QWidget& Parent, int ParentIndex, QList<TControl>& Controls)
       C.Text = Box->title();
       Controls << C;
       Describe(*Box, Index, Controls);
-    } else if (const auto* Choice = qobject_cast<const QRadioButton*>(Widget)) {
-      TControl C = Common(*Choice, ParentIndex, Radio);
-      C.Text = Choice->text();
-      C.Checked = Choice->isChecked();
-      Controls << C;
-    } else if (const auto* Press = qobject_cast<const QPushButton*>(Widget)) {
-      TControl C = Common(*Press, ParentIndex, Button);
+    } else if (const auto* Press = qobject_cast<const QAbstractButton*>(Widget)) {
+      TControl C =
+          Common(*Press, ParentIndex, qobject_cast<const QRadioButton*>(Press) ? Radio : Button);
       C.Text = Press->text();
+      C.Checked = Press->isChecked();
       Controls << C;
     } else if (const auto* Caption = qobject_cast<const QLabel*>(Widget)) {
       TControl C = Common(*Caption, ParentIndex, Label);
