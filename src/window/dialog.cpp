@@ -5,7 +5,6 @@
 #include "platform/group_box.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
-#include "window/font_warm_up.h"
 #include "window/problem_files.h"
 #include "window/window_design.h"
 #include "window/window_history.h"
@@ -107,9 +106,6 @@ TStringGrid* NewGrid(QWidget* Parent, int ColCount, const QRect& Geometry, bool 
 
 TMainForm::TMainForm() {
   QFont::insertSubstitution(FontFace, QStringLiteral("DejaVu Sans"));
-  // Reading the fonts is the longest single wait of the start; the controls
-  // are made meanwhile, up to the first caption that is measured.
-  const TFontWarmUp Fonts;
   MainForm = this;
   CreateControls();
   CreateMenus();
