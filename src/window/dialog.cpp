@@ -42,11 +42,6 @@ QFont CharFont(int Height, bool Bold = true) {
   Font.setBold(Bold);
   // The stand-in face is wider than the designed one; the captions must fit their buttons.
   Font.setStretch(QFont::SemiCondensed);
-  // Cyrillic and Latin need no OpenType shaping, and Qt still shapes the
-  // scripts that do. Without the shaper the status line lays out its new
-  // sentence on every tick faster; only a kerned Latin pair such as "Pa"
-  // moves by a pixel.
-  Font.setStyleStrategy(QFont::PreferNoShaping);
   return Font;
 }
 
