@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/fit_label.h"
-#include "platform/group_box.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
 #include "window/problem_files.h"
@@ -83,7 +82,7 @@ QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QRect& Geo
 }
 
 QGroupBox* NewGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry) {
-  auto* Group = new TGroupBox(Caption, Parent);
+  auto* Group = new QGroupBox(Caption, Parent);
   Group->setGeometry(Geometry);
   return Group;
 }
