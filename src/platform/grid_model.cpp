@@ -1,6 +1,8 @@
 #include "platform/grid_model.h"
 
+#include <QBrush>
 #include <QCoreApplication>
+#include <QFont>
 #include <QEvent>
 
 #include <algorithm>
@@ -55,6 +57,17 @@ QVariant TGridModel::data(const QModelIndex& Index, int Role) const {
     const QString Tip =
         FToolTip ? FToolTip(Index.column(), Index.row()) : Text(Index.column(), Index.row());
     return Tip.isEmpty() ? QVariant() : QVariant(Tip);
+  }
+  const TCellMarks CellMarks = Marks(Index.column(), Index.row());
+  if (Role == Qt::BackgroundRole) {
+    const QColor Fill = MarkFill(CellMarks, Locked(Index.column(), Index.row()));
+    return Fill.isValid() ? QVariant(QBrush(Fill)) : QVariant();
+  }
+  if (Role == Qt::FontRole && CellMarks.testFlag(TCellMark::PivotCell)) {
+    // Resolved against the view's font: only the weight is set here.
+    QFont Bold;
+    Bold.setBold(true);
+    return Bold;
   }
   return QVariant();
 }

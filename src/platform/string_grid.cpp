@@ -36,6 +36,9 @@ TStringGrid::TStringGrid(QWidget* Parent, int ColCount, int RowCount)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  // A number too long for its cell shows its first digits, cut off at the
+  // edge as a classic grid shows it; its tooltip holds the whole text.
+  setTextElideMode(Qt::ElideNone);
   // Cells keep the system's window colour (white), whatever colour the parent has.
   QPalette Colours = palette();
   const QPalette System = QGuiApplication::palette();
