@@ -2,8 +2,8 @@
 
 #include <QBrush>
 #include <QCoreApplication>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 
 #include <algorithm>
 #include <cstring>
@@ -228,73 +228,17 @@ void TGridModel::SetRowCount(int Count) {
 void TGridModel::Flush() {
   const bool ProgramWrote = FProgramWrote;
   FProgramWrote = false;
-  std::vector<TCellRect> Rects;
-  if (!TakeDirty(Rects))
+  TCellRect Rect = FDirtyAll ? TCellRect{0, 0, FColCount - 1, FRowCount - 1} : FDirty;
+  FDirtyAll = false;
+  FDirty = TCellRect();
+  // A cell beyond the counts shows only once a count grows, and the view paints it then.
+  Rect.Right = std::min(Rect.Right, FColCount - 1);
+  Rect.Bottom = std::min(Rect.Bottom, FRowCount - 1);
+  if (Rect.Empty())
     return;
-  for (const TCellRect& Rect : Rects)
-    EmitAroundEditor(Rect);
+  EmitAroundEditor(Rect);
   if (ProgramWrote)
     emit ProgramWritten();
-}
-
-bool TGridModel::TakeDirty(std::vector<TCellRect>& Rects) {
-  const TCellRect Counts{0, 0, FColCount - 1, FRowCount - 1};
-  bool Inside = false;
-  if (FDirtyAll) {
-    Rects.push_back(Counts);
-    Inside = true;
-  } else {
-    TCellRect Shown = FShownCells ? FShownCells() : Counts;
-    Shown.Right = std::min(Shown.Right, Counts.Right);
-    Shown.Bottom = std::min(Shown.Bottom, Counts.Bottom);
-    const int Rows = std::min(static_cast<int>(FDirtyRows.size()), FRowCount);
-    // The rectangles that reach down to the row above, left to right: a run
-    // joins the one among them with its columns, else starts one of its own.
-    std::vector<std::size_t> Above;
-    std::vector<std::size_t> Here;
-    for (int Row = 0; Row < Rows; ++Row) {
-      const TCellRect& Span = FDirtyRows[static_cast<std::size_t>(Row)];
-      if (Span.Empty() || Span.Left > Counts.Right) {
-        Above.clear();
-        continue;
-      }
-      Inside = true;
-      if (Row < Shown.Top || Row > Shown.Bottom)
-        continue;
-      const std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(Row)];
-      const int Last = std::min(Span.Right, Shown.Right);
-      std::size_t Next = 0;
-      Here.clear();
-      for (int Col = std::max(Span.Left, Shown.Left); Col <= Last; ++Col) {
-        if (!Cells[static_cast<std::size_t>(Col)])
-          continue;
-        int End = Col;
-        while (End < Last && Cells[static_cast<std::size_t>(End) + 1])
-          ++End;
-        while (Next < Above.size() && Rects[Above[Next]].Left < Col)
-          ++Next;
-        if (Next < Above.size() && Rects[Above[Next]].Left == Col &&
-            Rects[Above[Next]].Right == End) {
-          Rects[Above[Next]].Bottom = Row;
-          Here.push_back(Above[Next]);
-        } else {
-          Here.push_back(Rects.size());
-          Rects.push_back({Col, Row, End, Row});
-        }
-        Col = End;
-      }
-      Above.swap(Here);
-    }
-  }
-  FDirtyAll = false;
-  for (std::size_t Row = 0; Row < FDirtyRows.size(); ++Row) {
-    const TCellRect& Span = FDirtyRows[Row];
-    if (!Span.Empty())
-      std::fill(FDirtyCells[Row].begin() + Span.Left, FDirtyCells[Row].begin() + Span.Right + 1,
-                false);
-  }
-  std::fill(FDirtyRows.begin(), FDirtyRows.end(), TCellRect());
-  return Inside;
 }
 
 void TGridModel::EmitAroundEditor(const TCellRect& Rect) {
@@ -373,15 +317,7 @@ bool TGridModel::EndEditorLoad() {
 }
 
 void TGridModel::Invalidate(int ACol, int ARow) {
-  if (ARow >= static_cast<int>(FDirtyRows.size())) {
-    FDirtyRows.resize(static_cast<std::size_t>(ARow) + 1);
-    FDirtyCells.resize(static_cast<std::size_t>(ARow) + 1);
-  }
-  FDirtyRows[static_cast<std::size_t>(ARow)].Include(ACol, ARow);
-  std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(ARow)];
-  if (ACol >= static_cast<int>(Cells.size()))
-    Cells.resize(static_cast<std::size_t>(ACol) + 1);
-  Cells[static_cast<std::size_t>(ACol)] = true;
+  FDirty.Include(ACol, ARow);
   if (FFlushQueued)
     return;
   FFlushQueued = true;

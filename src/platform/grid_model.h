@@ -105,8 +105,9 @@ class TGridModel : public QAbstractTableModel {
   void SetColCount(int Count);
   void SetRowCount(int Count);
 
-  // Sends the dirty rectangle, clipped to the counts. A range update reloads
-  // every editor inside it, so the editor's cell is cut out of the range.
+  // Sends the rectangle around every cell changed since the last flush,
+  // clipped to the counts, as one update. A range update reloads every editor
+  // inside it, so the editor's cell is cut out of the range.
   void Flush();
 
   void SetEditable(bool Editable) { FEditable = Editable; }
@@ -129,11 +130,6 @@ class TGridModel : public QAbstractTableModel {
 
   // The tooltip of each cell; without a function it is the cell's whole text.
   void SetToolTips(TCellTextFunction ToolTip) { FToolTip = std::move(ToolTip); }
-
-  // The cells the view shows now; a flush sends only changes among them, as
-  // the view paints the others afresh when they come into sight. Without a
-  // function every cell inside the counts counts as shown.
-  void SetShownCells(std::function<TCellRect()> Shown) { FShownCells = std::move(Shown); }
 
   void SetEditorCell(int ACol, int ARow);
   int EditorCol() const { return FEditorCol; }
@@ -184,10 +180,6 @@ class TGridModel : public QAbstractTableModel {
   void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
   void InvalidateAll();
-  // The dirty cells that are shown, as rectangles: each run of a row's dirty
-  // columns, and runs of the rows below with the same columns joined to it.
-  // Clean afterwards; false when no dirty cell lay inside the counts.
-  bool TakeDirty(std::vector<TCellRect>& Rects);
   // Every cell of the rectangle but the editor's.
   void EmitAroundEditor(const TCellRect& Rect);
   void Emit(const TCellRect& Rect);
@@ -203,15 +195,9 @@ class TGridModel : public QAbstractTableModel {
   bool FEditable = false;
   TCellPredicate FLocked;
   TCellTextFunction FToolTip;
-  // The cells written or marked since the last flush, as a span of columns
-  // for each row: a tick changes a row and a column of the tableau, and only
-  // those repaint, not the rectangle around both.
-  std::vector<TCellRect> FDirtyRows;
-  // The same cell by cell: a row's span often holds cells that did not change,
-  // as a tableau's row changes in the pivot column and in B^-1 far to the right.
-  std::vector<std::vector<bool>> FDirtyCells;
+  // Around the cells written or marked since the last flush.
+  TCellRect FDirty;
   bool FDirtyAll = false;
-  std::function<TCellRect()> FShownCells;
   bool FFlushQueued = false;
   static const QEvent::Type FlushEvent;
   bool FProgramWrote = false;

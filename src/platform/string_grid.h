@@ -123,9 +123,6 @@ class TStringGrid : public QTableView {
   using TScrollGroup = std::vector<TStringGrid*>;
 
   QScrollBar* ScrollBar(int Direction) const;
-  // The cells inside the viewport, partly shown ones included; every cell
-  // while the grid is not shown.
-  TCellRect ShownCells() const;
 
   TGridModel* FModel;
   TGridDelegate* FDelegate;
