@@ -69,16 +69,12 @@ QString TExactRun::CellText(int i, int j) const {
   return DigitsText(CellDigits(i, j));
 }
 
-TDecimalDigits TExactRun::CellDigits(int i, int j, bool* ByNearest) const {
+TDecimalDigits TExactRun::CellDigits(int i, int j) const {
   // Many entries are exact zeros, which no double can tell from tiny values.
   if (FTableau.IsZero(i, j)) {
-    if (ByNearest) {
-      *ByNearest = false;
-    }
     return DecimalDigits(false, 0, 0);
   }
-  return ShownDigits(
-      FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); }, ByNearest);
+  return ShownDigits(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
 }
 
 QString TExactRun::ObjectiveText() const {

@@ -52,9 +52,7 @@ class TExactRun {
   // fraction. The one place where tableau values become texts.
   QString CellText(int i, int j) const;
   // The digits of that text in the decimal view, to be written out later.
-  // ByNearest, when given, tells whether the cell's nearest double alone
-  // decided them, so that they are the digits of every value near it.
-  TDecimalDigits CellDigits(int i, int j, bool* ByNearest = nullptr) const;
+  TDecimalDigits CellDigits(int i, int j) const;
   // The text of Z = -Tab[0][0].
   QString ObjectiveText() const;
 

@@ -106,17 +106,6 @@ TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
   return Row;
 }
 
-void TGridModel::SetDecidedBy(int ACol, int ARow, double DecidedBy) {
-  if (DecidedAt(ACol, ARow) == DecidedBy)
-    return;
-  if (ARow >= static_cast<int>(FDecidedBy.size()))
-    FDecidedBy.resize(static_cast<std::size_t>(ARow) + 1);
-  std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
-  if (ACol >= static_cast<int>(Row.size()))
-    Row.resize(static_cast<std::size_t>(ACol) + 1);
-  Row[static_cast<std::size_t>(ACol)] = DecidedBy;
-}
-
 QString TGridModel::Text(int ACol, int ARow) const {
   if (!Stored(ACol, ARow))
     return QString();
@@ -149,13 +138,9 @@ void TGridModel::Write(int ACol, int ARow, const QString& Value) {
     Written(ACol, ARow);
 }
 
-void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy) {
-  if (ACol < 0 || ARow < 0)
+void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+  if (ACol < 0 || ARow < 0 || (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits))
     return;
-  if (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits) {
-    SetDecidedBy(ACol, ARow, DecidedBy);
-    return;
-  }
   const bool WasNumber = IsNumber(ACol, ARow);
   TRow& Row = Place(ACol, ARow);
   // Only what changes is written, so that a row's other blocks stay shared.
@@ -165,14 +150,7 @@ void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, d
       Row.Texts[ACol] = QString();
   }
   std::memcpy(Row.Numbers.data() + ACol * DigitsBytes, &Digits, sizeof Digits);
-  SetDecidedBy(ACol, ARow, DecidedBy);
   Written(ACol, ARow);
-}
-
-bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
-  if (Nearest == 0.0 || !IsNumber(ACol, ARow) || DecidedAt(ACol, ARow) != Nearest)
-    return false;
-  return HasCurrentSeparator(DigitsAt(ACol, ARow));
 }
 
 void TGridModel::Written(int ACol, int ARow) {
@@ -293,7 +271,6 @@ void TGridModel::SetContents(const TGridContents& Contents) {
   SetColCount(Contents.FColCount);
   SetRowCount(Contents.FRowCount);
   FRows = Contents.FRows;
-  FDecidedBy.clear();
   ClearMarks();
   for (const auto& [Key, Marks] : Contents.FMarks)
     FMarks.insert(Key, Marks);

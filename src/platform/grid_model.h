@@ -91,13 +91,8 @@ class TGridModel : public QAbstractTableModel {
   // A program write. The cell under the open editor is reloaded at once;
   // every other visible cell joins the rectangle sent on the next flush.
   void Write(int ACol, int ARow, const QString& Value);
-  // The same with the digits of a number, the cell's text being DigitsText of
-  // them. DecidedBy is the double that alone decided them (0 when they took
-  // more than a double): they are then the digits of every value near it.
-  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0);
-  // Whether the cell holds the digits that the double Nearest (not 0) alone
-  // decided, with the current separator: writing it again would change nothing.
-  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const;
+  // The same with the digits of a number, the cell's text being DigitsText of them.
+  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits);
   int StoredColumns(int ARow) const;
 
   int ColCount() const { return FColCount; }
@@ -167,15 +162,8 @@ class TGridModel : public QAbstractTableModel {
                 DigitsBytes);
     return Digits;
   }
-  double DecidedAt(int ACol, int ARow) const {
-    if (ARow >= static_cast<int>(FDecidedBy.size()))
-      return 0.0;
-    const std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
-    return ACol < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(ACol)] : 0.0;
-  }
   // The row of the cell, grown to hold it; counts as a change.
   TRow& Place(int ACol, int ARow);
-  void SetDecidedBy(int ACol, int ARow, double DecidedBy);
   // After a program write that changed the cell.
   void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
@@ -186,9 +174,6 @@ class TGridModel : public QAbstractTableModel {
   static quint64 Key(int ACol, int ARow);
 
   std::vector<TRow> FRows;
-  // The double that alone decided each number, by row and column; the grid's
-  // own knowledge, not part of its contents.
-  std::vector<std::vector<double>> FDecidedBy;
   QHash<quint64, TCellMarks> FMarks;
   int FColCount;
   int FRowCount;
