@@ -114,6 +114,8 @@ BENCHMARK(BM_WholeTickRealX50x50)
     ->Unit(benchmark::kMillisecond);
 
 // The exact steps of the same run alone: plan, carry-out, the state's doubles.
+// Timed step by step as the ticks are, and with the same counter, which every
+// benchmark of a CSV file must have.
 void BM_StepOfTheTick50x50(benchmark::State& State) {
   TExactRun Start;
   {
@@ -126,18 +128,24 @@ void BM_StepOfTheTick50x50(benchmark::State& State) {
   }
   TExactRun Run = Start;
   TProblemState Doubles;
+  std::vector<double> Steps;
   for (auto _ : State) {
-    TStepRecord Record = Run.PlanStep();
+    auto Begin = std::chrono::steady_clock::now();
+    TStepRecord Record = Run.TakePlan();
     if (Record.Outcome == TStepOutcome::Optimal) {
-      State.PauseTiming();
       Run = Start;
-      State.ResumeTiming();
-      Record = Run.PlanStep();
+      Begin = std::chrono::steady_clock::now();
+      Record = Run.TakePlan();
     }
     Run.CarryOut(Record);
     Run.WriteState(Doubles);
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+    State.SetIterationTime(Seconds);
+    Steps.push_back(Seconds * 1e3);
   }
+  State.counters["median_ms"] = Median(Steps);
 }
-BENCHMARK(BM_StepOfTheTick50x50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOfTheTick50x50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
