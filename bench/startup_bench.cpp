@@ -1,12 +1,11 @@
-// Program start to the window shown, beside a minimal Qt Widgets window shown
-// the same way in the same run, and the resident memory with the largest
-// problem solved and its whole history kept (gone through back to the start
-// and forward again). Two more windows show where the start's time goes: one
-// label alone, and stock Qt controls in place of the program's. Each
-// measurement runs this program again as a child of its own, so that nothing
-// already loaded here is counted; the child prints its resident memory and the
-// states its history keeps when it is done, and the time runs until that line
-// arrives.
+// Program start to the window shown, beside the same controls made of stock
+// Qt ones and shown the same way in the same run, and the resident memory with
+// the largest problem solved and its whole history kept (gone through back to
+// the start and forward again). A minimal window and one of a label alone are
+// shown too, as yardsticks of what any Qt window costs. Each measurement runs
+// this program again as a child of its own, so that nothing already loaded
+// here is counted; the child prints its resident memory and the states its
+// history keeps when it is done, and the time runs until that line arrives.
 #include "stock_controls.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
@@ -106,8 +105,9 @@ void BM_StartToWindowShown(benchmark::State& State) {
 }
 BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// In a real X server (under xvfb-run with QT_QPA_PLATFORM=xcb) the program and
-// a minimal window take turns, so that both meet the same load of the machine.
+// In a real X server (under xvfb-run with QT_QPA_PLATFORM=xcb) each window
+// takes turns with another, so that both meet the same load of the machine:
+// the program with its stock-controls yardstick, the others with a minimal window.
 bool RealX() {
   const char* Platform = std::getenv("QT_QPA_PLATFORM");
   return Platform && std::strcmp(Platform, "xcb") == 0 && std::getenv("DISPLAY");
@@ -134,8 +134,19 @@ void StartInRealX(benchmark::State& State, const char* Mode, const char* Other) 
   }
 }
 
+// The stock-controls window is built from the description the program's window writes.
+bool DescribeControls(benchmark::State& State) {
+  if (RealX() && RunChild("describe").Megabytes < 0.0) {
+    State.SkipWithError("the program's window wrote no description of its controls");
+    return false;
+  }
+  return true;
+}
+
 void BM_StartToWindowShownRealX(benchmark::State& State) {
-  StartInRealX(State, "startup", "minimal");
+  if (DescribeControls(State)) {
+    StartInRealX(State, "startup", "stock");
+  }
 }
 BENCHMARK(BM_StartToWindowShownRealX)
     ->UseManualTime()
@@ -159,11 +170,9 @@ BENCHMARK(BM_OneLabelWindowShownRealX)
     ->Unit(benchmark::kMillisecond);
 
 void BM_StockControlsWindowShownRealX(benchmark::State& State) {
-  if (RealX() && RunChild("describe").Megabytes < 0.0) {
-    State.SkipWithError("the program's window wrote no description of its controls");
-    return;
+  if (DescribeControls(State)) {
+    StartInRealX(State, "stock", "startup");
   }
-  StartInRealX(State, "stock", "minimal");
 }
 BENCHMARK(BM_StockControlsWindowShownRealX)
     ->UseManualTime()

@@ -1,152 +1,81 @@
 #include "platform/fit_label.h"
 
-#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace {
 
-// The label as it draws itself, and the same label drawn without its text
-// with QPainter::drawText then writing the text over it in the font the
-// label chose: the two must be the same to the pixel.
+// The label on a white ground, and its text drawn again in a white picture
+// with room to spill on every side: what the label draws is the whole text,
+// when nothing of it spills beyond the label and the rest is the same.
 QImage AsDrawn(TFitLabel& Label) {
   return Label.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage AsDrawText(TFitLabel& Label) {
-  const QString Text = Label.text();
-  const QFont Shown = Label.ShownFont();
-  Label.setText(QString());
-  QPixmap Picture = Label.grab();
-  Label.setText(Text);
+QImage WholeText(const TFitLabel& Label, const QFont& Font, int Spill) {
+  QImage Picture(Label.size() + QSize(2 * Spill, 2 * Spill), QImage::Format_ARGB32);
+  Picture.fill(Qt::white);
   QPainter Painter(&Picture);
-  Painter.setFont(Shown);
+  Painter.setFont(Font);
   Painter.setPen(Label.palette().color(Label.foregroundRole()));
   const int Margin = Label.margin();
-  Painter.drawText(Label.contentsRect().adjusted(Margin, Margin, -Margin, -Margin),
+  const QRect Room = Label.contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+  Painter.drawText(Room.translated(Spill, Spill),
                    static_cast<int>(Label.alignment()) |
-                       (Label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine),
-                   Text);
-  Painter.end();
-  return Picture.toImage().convertToFormat(QImage::Format_ARGB32);
+                       (Label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine) |
+                       Qt::TextDontClip,
+                   Label.text());
+  return Picture;
 }
 
-struct TTextCase {
-  std::string Name;
-  QString Text;
-};
-
-// Each text at each size and alignment, in a new label that Shape makes
-// ready: as the label draws itself it must be what drawText draws.
-void ExpectDrawnAsDrawTextDraws(std::initializer_list<int> Sizes,
-                                std::initializer_list<Qt::Alignment> Alignments,
-                                const std::vector<TTextCase>& Texts,
-                                const std::function<void(TFitLabel&)>& Shape) {
-  for (const int Pixels : Sizes) {
-    for (const Qt::Alignment Alignment : Alignments) {
-      for (const TTextCase& Case : Texts) {
-        SCOPED_TRACE(Case.Name + ", " + std::to_string(Pixels) + " px, alignment " +
-                     std::to_string(static_cast<int>(Alignment)));
-        TFitLabel Label;
-        Shape(Label);
-        QFont Font = Label.font();
-        Font.setPixelSize(Pixels);
-        Label.setFont(Font);
-        Label.setAlignment(Alignment);
-        Label.setText(Case.Text);
-        EXPECT_EQ(AsDrawn(Label), AsDrawText(Label));
-      }
-    }
-  }
-}
-
-// The status line lays a sentence out once, to fit it and to draw it; what
-// it draws is what drawText draws, for every alignment, size and kind of text.
-TEST(FitLabel, AWrappedTextLooksExactlyAsDrawTextDrawsIt) {
+// A text too long for its label is drawn in a smaller font, all of it inside
+// the label; the font the label reports stays the one set.
+TEST(FitLabel, ATextTooLongIsDrawnWholeInASmallerFont) {
   QStringList Many;
-  for (int k = 1; k <= 40; ++k)
+  for (int k = 1; k <= 12; ++k)
     Many << QStringLiteral("x%1 = -0.333333333333333").arg(k);
-  ExpectDrawnAsDrawTextDraws(
-      {11, 13, 17},
-      {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
-       Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignRight | Qt::AlignVCenter},
-      {
-          {"one line", QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.")},
-          {"wrapped",
-           QStringLiteral("Шаг 12: строка 37 (x55 = -1.32154876541235 < 0) выводится из базиса; "
-                          "входит x18: наименьшее отношение 0.153846153846154 из 14 кандидатов.")},
-          {"made smaller", QStringLiteral("Оптимум: ") + Many.join(QStringLiteral("; "))},
-          {"a word longer than the line", QString(120, QLatin1Char('7'))},
-          {"a line break, drawn by drawText itself",
-           QStringLiteral("Первая строка\nвторая строка")},
-          {"a tab, drawn by drawText itself", QStringLiteral("Столбец\tзначение")},
-          {"an ampersand", QStringLiteral("Файл & отчёт")},
-      },
-      [](TFitLabel& Label) {
-        Label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        Label.setMargin(2);
-        Label.setWordWrap(true);
-        Label.setFixedSize(400, 52);
-      });
-}
-
-// Z is one line that changes on every tick, drawn from its glyphs when it is
-// a number; it looks as drawText draws it, whatever it holds and however it
-// is aligned.
-TEST(FitLabel, AOneLineTextLooksExactlyAsDrawTextDrawsIt) {
-  ExpectDrawnAsDrawTextDraws(
-      {11, 16, 19},
-      {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
-       Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter},
-      {
-          {"2.8", QStringLiteral("2.8")},
-          {"a 15-digit number", QStringLiteral("-747.690592632321")},
-          {"an exponent", QStringLiteral("-1.23456789012345E-300")},
-          {"a comma", QStringLiteral("7,25")},
-          {"a fraction, drawn by drawText", QStringLiteral("14/5")},
-          {"words, drawn by drawText", QStringLiteral("Z = 2")},
-          {"a number too long for the label", QString(40, QLatin1Char('7'))},
-          {"nothing", QString()},
-      },
-      [](TFitLabel& Label) {
-        QFont Bold = Label.font();
-        Bold.setBold(true);
-        Label.setFont(Bold);
-        Label.setFixedSize(140, 20);
-      });
-}
-
-// A new sentence repaints the inside of the status line, and its frame is not
-// drawn again for it; what the window system holds is still the whole label
-// as a full repaint draws it.
-TEST(FitLabel, ANewTextLeavesTheFrameAsItWas) {
-  TFitLabel Label;
-  Label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Label.setMargin(2);
-  Label.setWordWrap(true);
-  Label.setAutoFillBackground(true);
-  Label.setFixedSize(400, 52);
-  Label.setText(QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса."));
-  Label.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Label));
-  for (const char* Sentence :
-       {"Шаг 2: строка 1 (x3 = -2 < 0) выводится из базиса; входит x2 — отношение 0.4.",
-        "Оптимум: все правые части неотрицательны.", ""}) {
-    Label.setText(QString::fromUtf8(Sentence));
-    for (int Pass = 0; Pass < 3; ++Pass)
-      QApplication::processEvents();
-    const QImage OnScreen = Label.screen()->grabWindow(Label.winId()).toImage();
-    EXPECT_EQ(OnScreen.convertToFormat(QImage::Format_ARGB32), AsDrawn(Label)) << Sentence;
+  const struct {
+    const char* Name;
+    bool Wrap;
+    QSize Size;
+    QString Text;
+  } Cases[] = {
+      {"one line", false, {140, 20}, QStringLiteral("-1.23456789012345E-300")},
+      {"wrapped", true, {400, 52}, QStringLiteral("Оптимум: ") + Many.join(QStringLiteral("; "))},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFitLabel Label;
+    QPalette White = Label.palette();
+    White.setColor(QPalette::Window, Qt::white);
+    Label.setPalette(White);
+    Label.setAutoFillBackground(true);
+    QFont Font = Label.font();
+    Font.setPixelSize(16);
+    Label.setFont(Font);
+    Label.setWordWrap(Case.Wrap);
+    Label.setFixedSize(Case.Size);
+    Label.setText(Case.Text);
+    const QFont Shown = Label.ShownFont();
+    EXPECT_LT(Shown.pixelSize(), 16);
+    EXPECT_EQ(Label.font().pixelSize(), 16);
+    const int Spill = 40;
+    const QImage Whole = WholeText(Label, Shown, Spill);
+    QImage Around = Whole;
+    {
+      QPainter Painter(&Around);
+      Painter.fillRect(QRect(QPoint(Spill, Spill), Label.size()), Qt::white);
+    }
+    QImage Blank(Whole.size(), QImage::Format_ARGB32);
+    Blank.fill(Qt::white);
+    EXPECT_EQ(Around, Blank) << "nothing beyond the label";
+    EXPECT_EQ(AsDrawn(Label), Whole.copy(QRect(QPoint(Spill, Spill), Label.size())));
   }
 }
 

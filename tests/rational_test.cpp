@@ -250,15 +250,10 @@ TEST_F(RationalTest, DecimalTextIsThe15DigitRoundingOfTheExactValue) {
     // The double alone gives this text, or leaves it to the exact value.
     const QString FromDouble = NearestDecimalText(Nearest);
     EXPECT_TRUE(FromDouble.isEmpty() || FromDouble == Text) << X.get_str();
-    bool ByNearest = FromDouble.isEmpty();
-    const TDecimalDigits Shown = ShownDigits(
-        Nearest,
-        [&] {
-          return TQuotient{X.get_num(), X.get_den()};
-        },
-        &ByNearest);
+    const TDecimalDigits Shown = ShownDigits(Nearest, [&] {
+      return TQuotient{X.get_num(), X.get_den()};
+    });
     EXPECT_EQ(DigitsText(Shown), Text);
-    EXPECT_EQ(ByNearest, !FromDouble.isEmpty()) << X.get_str();
   }
   EXPECT_GT(Exact, 29000);
 }

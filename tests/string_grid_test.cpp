@@ -297,57 +297,25 @@ TEST(StringGridBatch, ATableauOfWritesSendsOneUpdateOnFlush) {
   EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
 }
 
-// Each run of changed cells in a row is sent, and rows below with the same
-// run join it: a tick that changes a tableau's pivot column and B^-1 far to
-// the right repaints those cells, not the cells between them.
-TEST(StringGridBatch, TheEventLoopSendsTheChangedCellsOfEachRow) {
+// Writes scattered over a grid are sent on the next pass of the event loop as
+// the one rectangle around them; a write that changes nothing and a cell
+// beyond the counts are not part of it.
+TEST(StringGridBatch, TheEventLoopSendsTheRectangleAroundTheChangedCells) {
   TStringGrid Grid(nullptr, 10, 10);
-  Grid.SetCell(5, 5, "same");
+  Grid.SetCell(0, 0, "same");
   QApplication::processEvents();
   QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
-  Grid.SetCell(5, 5, "same");
+  Grid.SetCell(0, 0, "same");
   for (int Col = 1; Col <= 3; ++Col)
     Grid.SetCell(Col, 1, "run");
   Grid.SetCell(7, 2, "b");
-  Grid.SetCell(4, 4, "c");
-  Grid.SetCell(8, 4, "d");
-  Grid.SetCell(3, 6, "a");
-  for (int Row = 7; Row <= 9; ++Row)
+  Grid.SetMark(8, 4, TCellMark::PivotCell);
+  for (int Row = 7; Row <= 8; ++Row)
     Grid.SetCell(2, Row, "column");
   Grid.SetCell(30, 40, "outside");
   EXPECT_EQ(Changed.count(), 0);
   QApplication::processEvents();
-  EXPECT_EQ(
-      Ranges(Changed),
-      (std::vector<ChangedRange>{
-          {1, 1, 3, 1}, {7, 2, 7, 2}, {4, 4, 4, 4}, {8, 4, 8, 4}, {3, 6, 3, 6}, {2, 7, 2, 9}}));
-}
-
-// Runs join the run with the same columns in the row just above, each on its
-// own, and never across a row without it.
-TEST(StringGridBatch, RunsJoinTheSameRunOfTheRowAboveOnly) {
-  TStringGrid Grid(nullptr, 10, 10);
-  QApplication::processEvents();
-  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
-  for (const int Row : {1, 2, 4}) {
-    for (const int Col : {1, 2, 5, 6})
-      Grid.SetCell(Col, Row, "x");
-  }
-  Grid.SetCell(8, 3, "between");
-  for (const int Col : {5, 6})
-    Grid.SetCell(Col, 5, "y");
-  for (const int Row : {7, 9}) {
-    for (const int Col : {1, 2})
-      Grid.SetCell(Col, Row, "z");
-  }
-  QApplication::processEvents();
-  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{1, 1, 2, 2},
-                                                        {5, 1, 6, 2},
-                                                        {8, 3, 8, 3},
-                                                        {1, 4, 2, 4},
-                                                        {5, 4, 6, 5},
-                                                        {1, 7, 2, 7},
-                                                        {1, 9, 2, 9}}));
+  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{1, 1, 8, 8}}));
 }
 
 // What the window system holds of each cell a grid shows, as its last
@@ -369,23 +337,20 @@ std::vector<QImage> OnScreen(const TStringGrid& Grid) {
   return Cells;
 }
 
-// A shown grid sends only the changes it shows, and what it shows is always
-// what a whole repaint would draw: after writes in sight and out of it, and
-// after scrolling to cells that changed while out of sight.
-TEST(StringGridBatch, AShownGridSendsTheChangesInSightAndNeverShowsAStaleCell) {
+// What a shown grid shows is always what a whole repaint would draw: after
+// writes in sight and out of it, and after scrolling to cells that changed
+// while out of sight.
+TEST(StringGridBatch, AShownGridNeverShowsAStaleCell) {
   TStringGrid Grid(nullptr, 40, 40);
   // The last row and column show in part, their texts cut through.
   Grid.resize(270, 125);
   Grid.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
   QApplication::processEvents();
-  QSignalSpy Changed(Grid.model(), &QAbstractItemModel::dataChanged);
   Grid.SetCell(0, 0, "seen");
   Grid.SetCell(1, 1, "seen too");
   Grid.SetCell(30, 30, "out of sight");
   Grid.SetMark(35, 2, TCellMark::PivotCell);
-  QApplication::processEvents();
-  EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{0, 0, 0, 0}, {1, 1, 1, 1}}));
 
   // The flush, the update it asks for and the paint each take a pass of the event loop.
   const auto Settle = [] {
@@ -567,78 +532,6 @@ TEST(StringGridBatch, ANumberWrittenAgainSendsNoUpdate) {
   Grid.SetNumber(2, 2, DecimalDigits(false, 250000000000001, 0));
   Grid.FlushUpdates();
   EXPECT_EQ(Ranges(Changed), (std::vector<ChangedRange>{{2, 2, 2, 2}}));
-}
-
-// Digits that a double alone decided are those of every value near it, so a
-// tableau written again may leave such a cell alone; anything else written
-// there, or another separator, makes the cell forget it.
-TEST(StringGridNumbers, ANumberIsKnownByTheDoubleThatDecidedItUntilSomethingElseIsWritten) {
-  const QString Separator = DecimalSeparator();
-  const TDecimalDigits Quarter = DecimalDigits(false, 250000000000000, -1);
-  const struct {
-    const char* Name;
-    std::function<void(TStringGrid&)> After;
-    bool Known;
-  } Cases[] = {
-      {"nothing else", [](TStringGrid&) {}, true},
-      {"the same again", [&](TStringGrid& G) { G.SetNumber(1, 1, Quarter, 0.25); }, true},
-      {"its own text", [](TStringGrid& G) { G.SetCell(1, 1, G.Cell(1, 1)); }, true},
-      {"another text", [](TStringGrid& G) { G.SetCell(1, 1, QStringLiteral("1/4")); }, false},
-      {"the same digits from an exact value", [&](TStringGrid& G) { G.SetNumber(1, 1, Quarter); },
-       false},
-      {"another number",
-       [](TStringGrid& G) { G.SetNumber(1, 1, DecimalDigits(false, 500000000000000, -1), 0.5); },
-       false},
-      {"the contents put back", [](TStringGrid& G) { G.SetContents(G.Contents()); }, false},
-      {"the column cleared", [](TStringGrid& G) { G.ClearColumn(1); }, false},
-      {"another separator",
-       [&](TStringGrid&) {
-         SetDecimalSeparator(Separator == QStringLiteral(",") ? QStringLiteral(".")
-                                                              : QStringLiteral(","));
-       },
-       false},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    SetDecimalSeparator(Separator);
-    TStringGrid Grid(nullptr, 3, 3);
-    Grid.SetNumber(1, 1, Quarter, 0.25);
-    Case.After(Grid);
-    EXPECT_EQ(Grid.HoldsNumberOf(1, 1, 0.25), Case.Known);
-    EXPECT_FALSE(Grid.HoldsNumberOf(1, 1, 0.5 * 0.5 + 1e-16));
-    EXPECT_FALSE(Grid.HoldsNumberOf(1, 1, 0.0));
-    EXPECT_FALSE(Grid.HoldsNumberOf(2, 1, 0.25));
-  }
-  SetDecimalSeparator(Separator);
-}
-
-// A separator outside the BMP is two UTF-16 units; one that differs from it
-// in the second unit alone is another separator all the same.
-TEST(StringGridNumbers, ANumberKeptWithOneSeparatorIsNotKnownUnderAnother) {
-  const QString Saved = DecimalSeparator();
-  const QString Zero = QString::fromUcs4(U"\U0001D7D8");  // 𝟘: D835 DFD8
-  const QString One = QString::fromUcs4(U"\U0001D7D9");   // 𝟙: D835 DFD9
-  const struct {
-    QString Written;
-    QString Current;
-    bool Known;
-  } Cases[] = {
-      {QStringLiteral("."), QStringLiteral("."), true},
-      {QStringLiteral("."), QStringLiteral(","), false},
-      {Zero, Zero, true},
-      {Zero, One, false},
-      {Zero, QString(Zero.at(0)), false},
-      {QString(Zero.at(0)), Zero, false},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE((Case.Written + " then " + Case.Current).toStdString());
-    SetDecimalSeparator(Case.Written);
-    TStringGrid Grid(nullptr, 3, 3);
-    Grid.SetNumber(1, 1, DecimalDigits(false, 250000000000000, -1), 0.25);
-    SetDecimalSeparator(Case.Current);
-    EXPECT_EQ(Grid.HoldsNumberOf(1, 1, 0.25), Case.Known);
-  }
-  SetDecimalSeparator(Saved);
 }
 
 TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {

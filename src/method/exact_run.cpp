@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 void TExactRun::Load(const TExactProblem& Problem) {
-  FAhead.Drop();
   FPlan.reset();
   FTableau.Load(Problem);
   FProblem = Problem;
@@ -29,7 +28,6 @@ void TExactRun::CarryOut(const TStepRecord& Record) {
   if (Record.Outcome != TStepOutcome::Pivot || Record.Number != FSteps + 1) {
     throw std::logic_error("the record is not the next pivot of this run");
   }
-  FAhead.Drop();
   const int Entering = Record.EnteringVariable;
   const int Row = Record.PivotRow;
   const bool AntiCycling = Record.Rule == TChoiceRule::AntiCycling;
@@ -43,7 +41,6 @@ void TExactRun::CarryOut(const TStepRecord& Record) {
 }
 
 void TExactRun::AddConstraint(const TExactRow& Row) {
-  FAhead.Drop();
   FPlan.reset();
   FTableau.AppendRow(Row);
   FProblem.Added.push_back(Row);
@@ -52,19 +49,10 @@ void TExactRun::AddConstraint(const TExactRow& Row) {
 }
 
 const TStepRecord& TExactRun::PlanStep() const {
-  if (FAhead.Pending()) {
-    FPlan = FAhead.Take();
-  }
   if (!FPlan) {
     FPlan = Plan();
   }
   return *FPlan;
-}
-
-void TExactRun::PlanAhead() {
-  if (!FPlan && !FAhead.Pending()) {
-    FAhead.Start([this] { return Plan(); });
-  }
 }
 
 TStepRecord TExactRun::TakePlan() {
@@ -81,16 +69,12 @@ QString TExactRun::CellText(int i, int j) const {
   return DigitsText(CellDigits(i, j));
 }
 
-TDecimalDigits TExactRun::CellDigits(int i, int j, bool* ByNearest) const {
+TDecimalDigits TExactRun::CellDigits(int i, int j) const {
   // Many entries are exact zeros, which no double can tell from tiny values.
   if (FTableau.IsZero(i, j)) {
-    if (ByNearest) {
-      *ByNearest = false;
-    }
     return DecimalDigits(false, 0, 0);
   }
-  return ShownDigits(
-      FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); }, ByNearest);
+  return ShownDigits(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
 }
 
 QString TExactRun::ObjectiveText() const {

@@ -3,7 +3,6 @@
 #include "method/anti_cycling.h"
 #include "method/exact_problem.h"
 #include "method/exact_tableau.h"
-#include "method/plan_ahead.h"
 #include "method/step_record.h"
 #include "platform/number_text.h"
 #include "state/problem_state.h"
@@ -18,14 +17,6 @@
 // receives the nearest doubles (WriteState), and the window shows the texts.
 class TExactRun {
  public:
-  TExactRun() = default;
-  TExactRun(const TExactRun&) = default;
-  TExactRun(TExactRun&&) = default;
-  TExactRun& operator=(const TExactRun&) = default;
-  TExactRun& operator=(TExactRun&&) = default;
-  // A plan in the making reads the tableau: it is waited for first.
-  ~TExactRun() { FAhead.Drop(); }
-
   // A new run from the problem's slack basis, -Z = 0. Raises std::length_error
   // beyond the sizes of the state.
   void Load(const TExactProblem& Problem);
@@ -47,10 +38,6 @@ class TExactRun {
   // The same plan moved out, to be carried out and kept; the run plans anew
   // if asked again before it changes.
   TStepRecord TakePlan();
-  // Starts planning the next step on another thread, where the machine has a
-  // second core, for PlanStep to take: the window shows the step just made
-  // meanwhile. Every change of the run waits for that plan first.
-  void PlanAhead();
   // Makes the pivot of a record that PlanStep gave for the current state
   // (outcome Pivot), which may be PlanStep's own. Raises EMathError "Floating
   // point overflow" when a value leaves the range of doubles; the run must
@@ -65,9 +52,7 @@ class TExactRun {
   // fraction. The one place where tableau values become texts.
   QString CellText(int i, int j) const;
   // The digits of that text in the decimal view, to be written out later.
-  // ByNearest, when given, tells whether the cell's nearest double alone
-  // decided them, so that they are the digits of every value near it.
-  TDecimalDigits CellDigits(int i, int j, bool* ByNearest = nullptr) const;
+  TDecimalDigits CellDigits(int i, int j) const;
   // The text of Z = -Tab[0][0].
   QString ObjectiveText() const;
 
@@ -80,9 +65,6 @@ class TExactRun {
   TBasis CurrentBasis() const;
   TStepRecord Plan() const;
 
-  // First: assigning or moving a run waits for its plan before the tableau
-  // changes. A copy only reads the tableau, as the plan does.
-  mutable TPlanAhead FAhead;
   TExactProblem FProblem;
   TExactTableau FTableau;
   TCyclingGuard FGuard;

@@ -29,13 +29,10 @@ QString NearestDecimalText(double Nearest);
 std::optional<TDecimalDigits> NearestDecimalDigits(double Nearest);
 // The digits of the decimal text of a value given by its nearest double, with
 // Exact() giving the exact value as a TQuotient only when the double cannot
-// decide them; ByNearest, when given, tells whether the double alone did.
+// decide them.
 template <typename TExactValue>
-TDecimalDigits ShownDigits(double Nearest, const TExactValue& Exact, bool* ByNearest = nullptr) {
+TDecimalDigits ShownDigits(double Nearest, const TExactValue& Exact) {
   const std::optional<TDecimalDigits> Digits = NearestDecimalDigits(Nearest);
-  if (ByNearest) {
-    *ByNearest = Digits.has_value();
-  }
   return Digits ? *Digits : DecimalDigitsOf(Exact(), Nearest);
 }
 

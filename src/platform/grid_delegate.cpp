@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int CellMargin = 2;
-
 // Frames grow with the cell, so they keep their weight when the window is zoomed.
 int FrameWidth(const QRect& Cell) {
   return std::max(2, Cell.height() / 15);
@@ -46,26 +44,12 @@ QWidget* TGridDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem
 
 void TGridDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
                           const QModelIndex& Index) const {
-  const int Col = Index.column();
-  const int Row = Index.row();
-  const TCellMarks Marks = FModel->Marks(Col, Row);
-  const bool Selected = Option.state & QStyle::State_Selected;
-  const QPalette::ColorGroup Group = !(Option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                     : (Option.state & QStyle::State_Active) ? QPalette::Active
-                                                                             : QPalette::Inactive;
-  const QColor Fill = Selected ? Option.palette.color(Group, QPalette::Highlight)
-                               : MarkFill(Marks, FModel->Locked(Col, Row));
-  if (Fill.isValid())
-    Painter->fillRect(Option.rect, Fill);
-  const bool Pivot = Marks.testFlag(TCellMark::PivotCell);
-  QFont Font = Option.font;
-  if (Pivot)
-    Font.setBold(true);
-  Painter->setFont(Font);
-  Painter->setPen(
-      Option.palette.color(Group, Selected ? QPalette::HighlightedText : QPalette::Text));
-  FText.Draw(*Painter, Option.rect.adjusted(CellMargin, 0, -CellMargin, 0), FModel->Text(Col, Row));
-  if (Pivot)
+  // No focus frame on the current cell: the style's tint would read as a mark.
+  QStyleOptionViewItem Cell = Option;
+  Cell.state &= ~QStyle::State_HasFocus;
+  QStyledItemDelegate::paint(Painter, Cell, Index);
+  const TCellMarks Marks = FModel->Marks(Index.column(), Index.row());
+  if (Marks.testFlag(TCellMark::PivotCell))
     DrawFrame(Painter, Option.rect, CellColours::PivotCellFrame, Qt::SolidLine);
   if (Marks.testFlag(TCellMark::NextPivotRow))
     DrawFrame(Painter, Option.rect, CellColours::NextPivotRow, Qt::DashLine);

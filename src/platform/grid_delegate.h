@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/cell_text.h"
-
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -9,7 +7,8 @@
 class TGridModel;
 class TStringGrid;
 
-// Draws the cells and runs the in-place editor with its two events. The view
+// Draws the frames of the marks over the cells and runs the in-place editor
+// with its two events. The view
 // calls setEditorData when an editor opens and when its cell changes;
 // destroyEditor runs once on every way an editor closes, after the view has
 // let go of it. Handlers are called through a copy, so that one may replace
@@ -22,9 +21,8 @@ class TGridDelegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                         const QModelIndex& Index) const override;
-  // Plain text clipped to the cell, as a classic grid draws it, over the fill
-  // of the cell's marks or lock: the style's item painting lays every cell out
-  // afresh and makes a repaint of the tableau slow.
+  // The cell as the style draws it, with the fill and font the model gives,
+  // and the frames of the pivot cell and of the next pivot row over it.
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override;
   void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;
@@ -55,6 +53,5 @@ class TGridDelegate : public QStyledItemDelegate {
   TGridModel* FModel;
   mutable QPointer<QLineEdit> FEditor;
   mutable QString FLoadedText;
-  TCellText FText;
   bool FDiscarding = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/grid_model.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
 
 #include <algorithm>
 #include <cstring>
@@ -56,6 +58,17 @@ QVariant TGridModel::data(const QModelIndex& Index, int Role) const {
         FToolTip ? FToolTip(Index.column(), Index.row()) : Text(Index.column(), Index.row());
     return Tip.isEmpty() ? QVariant() : QVariant(Tip);
   }
+  const TCellMarks CellMarks = Marks(Index.column(), Index.row());
+  if (Role == Qt::BackgroundRole) {
+    const QColor Fill = MarkFill(CellMarks, Locked(Index.column(), Index.row()));
+    return Fill.isValid() ? QVariant(QBrush(Fill)) : QVariant();
+  }
+  if (Role == Qt::FontRole && CellMarks.testFlag(TCellMark::PivotCell)) {
+    // Resolved against the view's font: only the weight is set here.
+    QFont Bold;
+    Bold.setBold(true);
+    return Bold;
+  }
   return QVariant();
 }
 
@@ -93,17 +106,6 @@ TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
   return Row;
 }
 
-void TGridModel::SetDecidedBy(int ACol, int ARow, double DecidedBy) {
-  if (DecidedAt(ACol, ARow) == DecidedBy)
-    return;
-  if (ARow >= static_cast<int>(FDecidedBy.size()))
-    FDecidedBy.resize(static_cast<std::size_t>(ARow) + 1);
-  std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
-  if (ACol >= static_cast<int>(Row.size()))
-    Row.resize(static_cast<std::size_t>(ACol) + 1);
-  Row[static_cast<std::size_t>(ACol)] = DecidedBy;
-}
-
 QString TGridModel::Text(int ACol, int ARow) const {
   if (!Stored(ACol, ARow))
     return QString();
@@ -136,13 +138,9 @@ void TGridModel::Write(int ACol, int ARow, const QString& Value) {
     Written(ACol, ARow);
 }
 
-void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy) {
-  if (ACol < 0 || ARow < 0)
+void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+  if (ACol < 0 || ARow < 0 || (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits))
     return;
-  if (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits) {
-    SetDecidedBy(ACol, ARow, DecidedBy);
-    return;
-  }
   const bool WasNumber = IsNumber(ACol, ARow);
   TRow& Row = Place(ACol, ARow);
   // Only what changes is written, so that a row's other blocks stay shared.
@@ -152,14 +150,7 @@ void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, d
       Row.Texts[ACol] = QString();
   }
   std::memcpy(Row.Numbers.data() + ACol * DigitsBytes, &Digits, sizeof Digits);
-  SetDecidedBy(ACol, ARow, DecidedBy);
   Written(ACol, ARow);
-}
-
-bool TGridModel::HoldsNumberOf(int ACol, int ARow, double Nearest) const {
-  if (Nearest == 0.0 || !IsNumber(ACol, ARow) || DecidedAt(ACol, ARow) != Nearest)
-    return false;
-  return HasCurrentSeparator(DigitsAt(ACol, ARow));
 }
 
 void TGridModel::Written(int ACol, int ARow) {
@@ -215,73 +206,17 @@ void TGridModel::SetRowCount(int Count) {
 void TGridModel::Flush() {
   const bool ProgramWrote = FProgramWrote;
   FProgramWrote = false;
-  std::vector<TCellRect> Rects;
-  if (!TakeDirty(Rects))
+  TCellRect Rect = FDirtyAll ? TCellRect{0, 0, FColCount - 1, FRowCount - 1} : FDirty;
+  FDirtyAll = false;
+  FDirty = TCellRect();
+  // A cell beyond the counts shows only once a count grows, and the view paints it then.
+  Rect.Right = std::min(Rect.Right, FColCount - 1);
+  Rect.Bottom = std::min(Rect.Bottom, FRowCount - 1);
+  if (Rect.Empty())
     return;
-  for (const TCellRect& Rect : Rects)
-    EmitAroundEditor(Rect);
+  EmitAroundEditor(Rect);
   if (ProgramWrote)
     emit ProgramWritten();
-}
-
-bool TGridModel::TakeDirty(std::vector<TCellRect>& Rects) {
-  const TCellRect Counts{0, 0, FColCount - 1, FRowCount - 1};
-  bool Inside = false;
-  if (FDirtyAll) {
-    Rects.push_back(Counts);
-    Inside = true;
-  } else {
-    TCellRect Shown = FShownCells ? FShownCells() : Counts;
-    Shown.Right = std::min(Shown.Right, Counts.Right);
-    Shown.Bottom = std::min(Shown.Bottom, Counts.Bottom);
-    const int Rows = std::min(static_cast<int>(FDirtyRows.size()), FRowCount);
-    // The rectangles that reach down to the row above, left to right: a run
-    // joins the one among them with its columns, else starts one of its own.
-    std::vector<std::size_t> Above;
-    std::vector<std::size_t> Here;
-    for (int Row = 0; Row < Rows; ++Row) {
-      const TCellRect& Span = FDirtyRows[static_cast<std::size_t>(Row)];
-      if (Span.Empty() || Span.Left > Counts.Right) {
-        Above.clear();
-        continue;
-      }
-      Inside = true;
-      if (Row < Shown.Top || Row > Shown.Bottom)
-        continue;
-      const std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(Row)];
-      const int Last = std::min(Span.Right, Shown.Right);
-      std::size_t Next = 0;
-      Here.clear();
-      for (int Col = std::max(Span.Left, Shown.Left); Col <= Last; ++Col) {
-        if (!Cells[static_cast<std::size_t>(Col)])
-          continue;
-        int End = Col;
-        while (End < Last && Cells[static_cast<std::size_t>(End) + 1])
-          ++End;
-        while (Next < Above.size() && Rects[Above[Next]].Left < Col)
-          ++Next;
-        if (Next < Above.size() && Rects[Above[Next]].Left == Col &&
-            Rects[Above[Next]].Right == End) {
-          Rects[Above[Next]].Bottom = Row;
-          Here.push_back(Above[Next]);
-        } else {
-          Here.push_back(Rects.size());
-          Rects.push_back({Col, Row, End, Row});
-        }
-        Col = End;
-      }
-      Above.swap(Here);
-    }
-  }
-  FDirtyAll = false;
-  for (std::size_t Row = 0; Row < FDirtyRows.size(); ++Row) {
-    const TCellRect& Span = FDirtyRows[Row];
-    if (!Span.Empty())
-      std::fill(FDirtyCells[Row].begin() + Span.Left, FDirtyCells[Row].begin() + Span.Right + 1,
-                false);
-  }
-  std::fill(FDirtyRows.begin(), FDirtyRows.end(), TCellRect());
-  return Inside;
 }
 
 void TGridModel::EmitAroundEditor(const TCellRect& Rect) {
@@ -336,7 +271,6 @@ void TGridModel::SetContents(const TGridContents& Contents) {
   SetColCount(Contents.FColCount);
   SetRowCount(Contents.FRowCount);
   FRows = Contents.FRows;
-  FDecidedBy.clear();
   ClearMarks();
   for (const auto& [Key, Marks] : Contents.FMarks)
     FMarks.insert(Key, Marks);
@@ -360,15 +294,7 @@ bool TGridModel::EndEditorLoad() {
 }
 
 void TGridModel::Invalidate(int ACol, int ARow) {
-  if (ARow >= static_cast<int>(FDirtyRows.size())) {
-    FDirtyRows.resize(static_cast<std::size_t>(ARow) + 1);
-    FDirtyCells.resize(static_cast<std::size_t>(ARow) + 1);
-  }
-  FDirtyRows[static_cast<std::size_t>(ARow)].Include(ACol, ARow);
-  std::vector<bool>& Cells = FDirtyCells[static_cast<std::size_t>(ARow)];
-  if (ACol >= static_cast<int>(Cells.size()))
-    Cells.resize(static_cast<std::size_t>(ACol) + 1);
-  Cells[static_cast<std::size_t>(ACol)] = true;
+  FDirty.Include(ACol, ARow);
   if (FFlushQueued)
     return;
   FFlushQueued = true;

@@ -91,13 +91,8 @@ class TGridModel : public QAbstractTableModel {
   // A program write. The cell under the open editor is reloaded at once;
   // every other visible cell joins the rectangle sent on the next flush.
   void Write(int ACol, int ARow, const QString& Value);
-  // The same with the digits of a number, the cell's text being DigitsText of
-  // them. DecidedBy is the double that alone decided them (0 when they took
-  // more than a double): they are then the digits of every value near it.
-  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0);
-  // Whether the cell holds the digits that the double Nearest (not 0) alone
-  // decided, with the current separator: writing it again would change nothing.
-  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const;
+  // The same with the digits of a number, the cell's text being DigitsText of them.
+  void WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits);
   int StoredColumns(int ARow) const;
 
   int ColCount() const { return FColCount; }
@@ -105,8 +100,9 @@ class TGridModel : public QAbstractTableModel {
   void SetColCount(int Count);
   void SetRowCount(int Count);
 
-  // Sends the dirty rectangle, clipped to the counts. A range update reloads
-  // every editor inside it, so the editor's cell is cut out of the range.
+  // Sends the rectangle around every cell changed since the last flush,
+  // clipped to the counts, as one update. A range update reloads every editor
+  // inside it, so the editor's cell is cut out of the range.
   void Flush();
 
   void SetEditable(bool Editable) { FEditable = Editable; }
@@ -129,11 +125,6 @@ class TGridModel : public QAbstractTableModel {
 
   // The tooltip of each cell; without a function it is the cell's whole text.
   void SetToolTips(TCellTextFunction ToolTip) { FToolTip = std::move(ToolTip); }
-
-  // The cells the view shows now; a flush sends only changes among them, as
-  // the view paints the others afresh when they come into sight. Without a
-  // function every cell inside the counts counts as shown.
-  void SetShownCells(std::function<TCellRect()> Shown) { FShownCells = std::move(Shown); }
 
   void SetEditorCell(int ACol, int ARow);
   int EditorCol() const { return FEditorCol; }
@@ -171,47 +162,27 @@ class TGridModel : public QAbstractTableModel {
                 DigitsBytes);
     return Digits;
   }
-  double DecidedAt(int ACol, int ARow) const {
-    if (ARow >= static_cast<int>(FDecidedBy.size()))
-      return 0.0;
-    const std::vector<double>& Row = FDecidedBy[static_cast<std::size_t>(ARow)];
-    return ACol < static_cast<int>(Row.size()) ? Row[static_cast<std::size_t>(ACol)] : 0.0;
-  }
   // The row of the cell, grown to hold it; counts as a change.
   TRow& Place(int ACol, int ARow);
-  void SetDecidedBy(int ACol, int ARow, double DecidedBy);
   // After a program write that changed the cell.
   void Written(int ACol, int ARow);
   void Invalidate(int ACol, int ARow);
   void InvalidateAll();
-  // The dirty cells that are shown, as rectangles: each run of a row's dirty
-  // columns, and runs of the rows below with the same columns joined to it.
-  // Clean afterwards; false when no dirty cell lay inside the counts.
-  bool TakeDirty(std::vector<TCellRect>& Rects);
   // Every cell of the rectangle but the editor's.
   void EmitAroundEditor(const TCellRect& Rect);
   void Emit(const TCellRect& Rect);
   static quint64 Key(int ACol, int ARow);
 
   std::vector<TRow> FRows;
-  // The double that alone decided each number, by row and column; the grid's
-  // own knowledge, not part of its contents.
-  std::vector<std::vector<double>> FDecidedBy;
   QHash<quint64, TCellMarks> FMarks;
   int FColCount;
   int FRowCount;
   bool FEditable = false;
   TCellPredicate FLocked;
   TCellTextFunction FToolTip;
-  // The cells written or marked since the last flush, as a span of columns
-  // for each row: a tick changes a row and a column of the tableau, and only
-  // those repaint, not the rectangle around both.
-  std::vector<TCellRect> FDirtyRows;
-  // The same cell by cell: a row's span often holds cells that did not change,
-  // as a tableau's row changes in the pivot column and in B^-1 far to the right.
-  std::vector<std::vector<bool>> FDirtyCells;
+  // Around the cells written or marked since the last flush.
+  TCellRect FDirty;
   bool FDirtyAll = false;
-  std::function<TCellRect()> FShownCells;
   bool FFlushQueued = false;
   static const QEvent::Type FlushEvent;
   bool FProgramWrote = false;

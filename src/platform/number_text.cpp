@@ -172,12 +172,6 @@ TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent
   return Digits;
 }
 
-bool HasCurrentSeparator(const TDecimalDigits& Digits) {
-  const TSeparator& Separator = CurrentSeparator();
-  return Digits.Separator[0] == Separator.Units[0] &&
-         Digits.Separator[1] == KeptSecondUnit(Separator);
-}
-
 QString FormatDecimal(bool Negative, std::uint64_t Mantissa, int Exponent) {
   return DigitsText(DecimalDigits(Negative, Mantissa, Exponent));
 }

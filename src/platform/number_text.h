@@ -40,8 +40,6 @@ struct TDecimalDigits {
 };
 // The digits with the current separator.
 TDecimalDigits DecimalDigits(bool Negative, std::uint64_t Mantissa, int Exponent);
-// Whether digits kept earlier still carry the current separator.
-bool HasCurrentSeparator(const TDecimalDigits& Digits);
 // The text, with the separator kept in the digits.
 QString DigitsText(const TDecimalDigits& Digits);
 

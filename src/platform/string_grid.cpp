@@ -31,11 +31,13 @@ TStringGrid::TStringGrid(QWidget* Parent, int ColCount, int RowCount)
   SetCellSize(DefaultColWidth, DefaultRowHeight);
   setModel(FModel);
   setItemDelegate(FDelegate);
-  FModel->SetShownCells([this] { return ShownCells(); });
   setShowGrid(true);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  // A number too long for its cell shows its first digits, cut off at the
+  // edge as a classic grid shows it; its tooltip holds the whole text.
+  setTextElideMode(Qt::ElideNone);
   // Cells keep the system's window colour (white), whatever colour the parent has.
   QPalette Colours = palette();
   const QPalette System = QGuiApplication::palette();
@@ -157,20 +159,6 @@ void TStringGrid::SetLockedCells(TCellPredicate Locked) {
 
 bool TStringGrid::Locked(int ACol, int ARow) const {
   return FModel->Locked(ACol, ARow);
-}
-
-TCellRect TStringGrid::ShownCells() const {
-  const TCellRect All{0, 0, FModel->ColCount() - 1, FModel->RowCount() - 1};
-  if (!isVisible())
-    return All;
-  const QRect Area = viewport()->rect();
-  const int Left = columnAt(Area.left());
-  const int Top = rowAt(Area.top());
-  if (Left < 0 || Top < 0)
-    return All;
-  const int Right = columnAt(Area.right());
-  const int Bottom = rowAt(Area.bottom());
-  return {Left, Top, Right < 0 ? All.Right : Right, Bottom < 0 ? All.Bottom : Bottom};
 }
 
 void TStringGrid::RefreshCells() {

@@ -45,13 +45,9 @@ class TStringGrid : public QTableView {
   QString Cell(int ACol, int ARow) const;
   void SetCell(int ACol, int ARow, const QString& Text);
   // The cell shows DigitsText of the digits; they are written out only when
-  // the cell is drawn or read. DecidedBy and HoldsNumberOf: see TGridModel.
-  // Inline: a tick asks them for each of 5,000 cells.
-  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits, double DecidedBy = 0.0) {
-    FModel->WriteNumber(ACol, ARow, Digits, DecidedBy);
-  }
-  bool HoldsNumberOf(int ACol, int ARow, double Nearest) const {
-    return FModel->HoldsNumberOf(ACol, ARow, Nearest);
+  // the cell is drawn or read.
+  void SetNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
+    FModel->WriteNumber(ACol, ARow, Digits);
   }
   int RowCount() const;
   void SetRowCount(int Count);
@@ -123,9 +119,6 @@ class TStringGrid : public QTableView {
   using TScrollGroup = std::vector<TStringGrid*>;
 
   QScrollBar* ScrollBar(int Direction) const;
-  // The cells inside the viewport, partly shown ones included; every cell
-  // while the grid is not shown.
-  TCellRect ShownCells() const;
 
   TGridModel* FModel;
   TGridDelegate* FDelegate;

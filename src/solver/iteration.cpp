@@ -42,8 +42,6 @@ const TStepRecord* TakeStep(TStepRecord Record) {
     return nullptr;
   }
   ExactRun.CarryOut(Record);
-  // The marks need the next step's plan; it is made while the step is shown.
-  ExactRun.PlanAhead();
   ExactRun.WriteState(Problem);
   RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
   MainForm->ExplainRunEvent(Said);

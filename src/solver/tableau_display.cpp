@@ -14,9 +14,8 @@ namespace {
 // Writes tableau cells of a run into grid cells, in the view the window shows
 // as it is made. Decimals are kept as digits and written out when a cell
 // shows; fractions need the exact value, which the run keeps only until its
-// next step. A cell whose double alone decided its digits, and has not
-// changed, is left as it is: a revised step changes about half of a tableau.
-// An exact zero, about a third of a tableau, needs no digits worked out.
+// next step. An exact zero, about a third of a tableau, needs no digits
+// worked out.
 class TValueWriter {
  public:
   explicit TValueWriter(const TExactRun& Run)
@@ -32,13 +31,7 @@ class TValueWriter {
       Grid->SetNumber(ACol, ARow, FZero);
       return;
     }
-    const double Nearest = FRun.Tableau().Nearest(i, j);
-    if (Grid->HoldsNumberOf(ACol, ARow, Nearest)) {
-      return;
-    }
-    bool ByNearest = false;
-    const TDecimalDigits Digits = FRun.CellDigits(i, j, &ByNearest);
-    Grid->SetNumber(ACol, ARow, Digits, ByNearest ? Nearest : 0.0);
+    Grid->SetNumber(ACol, ARow, FRun.CellDigits(i, j));
   }
 
  private:

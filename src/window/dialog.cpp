@@ -2,10 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/fit_label.h"
-#include "platform/group_box.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
-#include "window/font_warm_up.h"
 #include "window/problem_files.h"
 #include "window/window_design.h"
 #include "window/window_history.h"
@@ -43,11 +41,6 @@ QFont CharFont(int Height, bool Bold = true) {
   Font.setBold(Bold);
   // The stand-in face is wider than the designed one; the captions must fit their buttons.
   Font.setStretch(QFont::SemiCondensed);
-  // Cyrillic and Latin need no OpenType shaping, and Qt still shapes the
-  // scripts that do. Without the shaper the status line lays out its new
-  // sentence on every tick faster; only a kerned Latin pair such as "Pa"
-  // moves by a pixel.
-  Font.setStyleStrategy(QFont::PreferNoShaping);
   return Font;
 }
 
@@ -89,7 +82,7 @@ QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QRect& Geo
 }
 
 QGroupBox* NewGroup(QWidget* Parent, const QString& Caption, const QRect& Geometry) {
-  auto* Group = new TGroupBox(Caption, Parent);
+  auto* Group = new QGroupBox(Caption, Parent);
   Group->setGeometry(Geometry);
   return Group;
 }
@@ -107,9 +100,6 @@ TStringGrid* NewGrid(QWidget* Parent, int ColCount, const QRect& Geometry, bool 
 
 TMainForm::TMainForm() {
   QFont::insertSubstitution(FontFace, QStringLiteral("DejaVu Sans"));
-  // Reading the fonts is the longest single wait of the start; the controls
-  // are made meanwhile, up to the first caption that is measured.
-  const TFontWarmUp Fonts;
   MainForm = this;
   CreateControls();
   CreateMenus();
