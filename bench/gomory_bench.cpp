@@ -39,8 +39,8 @@ void BM_GomoryProposal50x50(benchmark::State& State) {
   for (auto _ : State) {
     const TExactRun& Run = Optima[Next++ % Optima.size()];
     const TGomoryCut Cut = GomoryCut(Run, GomoryRow(Run));
-    benchmark::DoNotOptimize(CutHint(Cut));
-    benchmark::DoNotOptimize(CutDerivation(Cut, FractionText));
+    benchmark::DoNotOptimize(CutHint(Cut, TNumberView::Decimals));
+    benchmark::DoNotOptimize(CutDerivation(Cut, TNumberView::Fractions));
   }
 }
 BENCHMARK(BM_GomoryProposal50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

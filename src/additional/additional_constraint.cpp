@@ -73,6 +73,6 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkAddedRow(*this);
-  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun));
+  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun, NumberView()));
   emit RunChanged();
 }

@@ -75,5 +75,5 @@ void TMainForm::GomoryClick(QObject*) {
   OpenAddedConstraint(*this);
   WriteAddedConstraint(*this, Cut.Proposal);
   KeepProposal(Cut, ExactRun);
-  ShowInView(Hint, CutHint(Cut), [Cut] { return CutHint(Cut); });
+  ShowInView(Hint, CutHint(Cut, NumberView()), [this, Cut] { return CutHint(Cut, NumberView()); });
 }

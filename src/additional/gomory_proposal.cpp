@@ -32,5 +32,5 @@ QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run) {
   if (!MadeFor(Run) || Row != Last.Cut.Proposal) {
     return QString();
   }
-  return CutDerivation(Last.Cut, FractionText);
+  return CutDerivation(Last.Cut, TNumberView::Fractions);
 }

@@ -18,10 +18,6 @@ constexpr int ListedRows = 4;
 // Items are parted by "; ", since the locale's decimal separator may be a comma.
 const QString Parting = QStringLiteral("; ");
 
-QString Text(const TRational& Value) {
-  return ShownText(Value);
-}
-
 // "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
 QString StepOpening(const TStepRecord& Record) {
   QString Opening = QStringLiteral("Шаг %1").arg(Record.Number);
@@ -46,19 +42,20 @@ QString StepOpening(const TStepRecord& Record) {
 }
 
 // "строка 2 (x4 = -6 < 0)".
-QString RowPhrase(const TStepRecord& Record) {
+QString RowPhrase(const TStepRecord& Record, TNumberView View) {
   return QStringLiteral("строка %1 (%2 = %3 < 0)")
       .arg(Record.PivotRow)
-      .arg(VariableName(Record.LeavingVariable), Text(Record.PivotRhs));
+      .arg(VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
 
-QString PivotSentence(const TStepRecord& Record) {
+QString PivotSentence(const TStepRecord& Record, TNumberView View) {
   const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
   const int Count = static_cast<int>(Record.Candidates.size());
-  QString Why =
-      Count == 1
-          ? QStringLiteral("единственный кандидат, отношение %1").arg(Text(Entering.Ratio))
-          : QStringLiteral("отношение %1 наименьшее из %2").arg(Text(Entering.Ratio)).arg(Count);
+  QString Why = Count == 1 ? QStringLiteral("единственный кандидат, отношение %1")
+                                 .arg(ShownText(Entering.Ratio, View))
+                           : QStringLiteral("отношение %1 наименьшее из %2")
+                                 .arg(ShownText(Entering.Ratio, View))
+                                 .arg(Count);
   int Tied = 0;
   for (const TRatioCandidate& Candidate : Record.Candidates) {
     Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
@@ -70,18 +67,18 @@ QString PivotSentence(const TStepRecord& Record) {
   }
   const QString Row =
       Record.Rule == TChoiceRule::AntiCycling
-          ? RowPhrase(Record) + QStringLiteral(
-                                    ", из отрицательных строк — с наименьшим номером "
-                                    "базисной переменной,")
-          : RowPhrase(Record);
-  return StepOpening(Record) +
-         QStringLiteral(
-             "%1 выводится из базиса; входит %2 — %3; ведущий "
-             "элемент %4.")
-             .arg(Row, VariableName(Record.EnteringVariable), Why, Text(Record.PivotElement));
+          ? RowPhrase(Record, View) + QStringLiteral(
+                                          ", из отрицательных строк — с наименьшим номером "
+                                          "базисной переменной,")
+          : RowPhrase(Record, View);
+  return StepOpening(Record) + QStringLiteral(
+                                   "%1 выводится из базиса; входит %2 — %3; ведущий "
+                                   "элемент %4.")
+                                   .arg(Row, VariableName(Record.EnteringVariable), Why,
+                                        ShownText(Record.PivotElement, View));
 }
 
-QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
+QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   const TExactTableau& T = Before.Tableau();
   QStringList Entries;
   for (int k = 1; k <= T.VarCount(); ++k) {
@@ -90,15 +87,15 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
       break;
     }
     const int v = T.NF(k);
-    Entries << QStringLiteral("%1: %2").arg(VariableName(v), Text(Record.RowEntries[v]));
+    Entries << QStringLiteral("%1: %2").arg(VariableName(v), ShownText(Record.RowEntries[v], View));
   }
   return StepOpening(Record) +
          QStringLiteral(
              "%1 не может выйти из базиса: все её коэффициенты при небазисных "
              "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
              "допустимого базисного решения нет.")
-             .arg(RowPhrase(Record), Entries.join(Parting), VariableName(Record.LeavingVariable),
-                  Text(Record.PivotRhs));
+             .arg(RowPhrase(Record, View), Entries.join(Parting),
+                  VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
 
 // The value of every variable 1..n+m at the basic solution (element 0 unused).
@@ -116,19 +113,19 @@ QString VariableName(int Variable) {
   return QStringLiteral("x%1").arg(Variable);
 }
 
-QString ExplainStep(const TStepRecord& Record, const TExactRun& Before) {
+QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   switch (Record.Outcome) {
     case TStepOutcome::Pivot:
-      return PivotSentence(Record);
+      return PivotSentence(Record, View);
     case TStepOutcome::NoFeasibleSolution:
-      return NoFeasibleSentence(Record, Before);
+      return NoFeasibleSentence(Record, Before, View);
     case TStepOutcome::Optimal:
       break;
   }
-  return ExplainOptimum(Before);
+  return ExplainOptimum(Before, View);
 }
 
-QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNumberView View) {
   const TExactTableau& T = After.Tableau();
   const int t = T.ConCount();
   std::vector<TLinearTerm> Rewritten;
@@ -142,14 +139,14 @@ QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
   return QStringLiteral(
              "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: "
              "%5 = %6; %7.")
-      .arg(LinearText(Row.Coefficients, ShownText, ListedValues),
-           Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), Text(Row.Rhs))
+      .arg(LinearText(Row.Coefficients, View, ListedValues),
+           Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), ShownText(Row.Rhs, View))
       .arg(t)
-      .arg(LinearText(Rewritten, ShownText, ListedValues), Text(Value),
-           Verdict.arg(VariableName(Slack), Text(Value)));
+      .arg(LinearText(Rewritten, View, ListedValues), ShownText(Value, View),
+           Verdict.arg(VariableName(Slack), ShownText(Value, View)));
 }
 
-QString ExplainOptimum(const TExactRun& Run) {
+QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
   const TExactTableau& T = Run.Tableau();
   const TExactProblem& Problem = Run.Problem();
   const int n = T.VarCount();
@@ -163,7 +160,7 @@ QString ExplainOptimum(const TExactRun& Run) {
       ++Zeros;
     } else if (Values.size() < ListedValues) {
       Values << QStringLiteral("%1 = %2").arg(VariableName(j),
-                                              Text(X[static_cast<std::size_t>(j)]));
+                                              ShownText(X[static_cast<std::size_t>(j)], View));
     }
   }
   if (Values.size() + Zeros < n) {
@@ -172,7 +169,7 @@ QString ExplainOptimum(const TExactRun& Run) {
   if (Zeros > 0) {
     Values << QStringLiteral("остальные x = 0");
   }
-  Values << QStringLiteral("Z = %1").arg(Text(Z));
+  Values << QStringLiteral("Z = %1").arg(ShownText(Z, View));
 
   // The check, each part on the exact values.
   QStringList Failed;
@@ -185,11 +182,11 @@ QString ExplainOptimum(const TExactRun& Run) {
           Rows[i]->Coefficients[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
     }
     const bool Holds = Rows[i]->GreaterEqual ? Activity >= Rows[i]->Rhs : Activity <= Rows[i]->Rhs;
-    const QString Line =
-        QStringLiteral("%1: %2 %3 %4")
-            .arg(i + 1)
-            .arg(Text(Activity), Rows[i]->GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
-                 Text(Rows[i]->Rhs));
+    const QString Line = QStringLiteral("%1: %2 %3 %4")
+                             .arg(i + 1)
+                             .arg(ShownText(Activity, View),
+                                  Rows[i]->GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
+                                  ShownText(Rows[i]->Rhs, View));
     if (!Holds) {
       Failed << QStringLiteral("не выполнено ограничение ") + Line;
     }
@@ -214,7 +211,7 @@ QString ExplainOptimum(const TExactRun& Run) {
     Cost += Problem.Costs[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
   }
   if (Cost != Z) {
-    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(Text(Cost));
+    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(ShownText(Cost, View));
   }
 
   const QString Found = QStringLiteral("Оптимум: все правые части неотрицательны. ") +
@@ -228,5 +225,5 @@ QString ExplainOptimum(const TExactRun& Run) {
           ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
           : QStringLiteral("все %1 ограничений выполнены").arg(Rows.size());
   return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
-                     .arg(RowsPart, Text(Cost));
+                     .arg(RowsPart, ShownText(Cost, View));
 }
