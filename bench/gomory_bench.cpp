@@ -3,8 +3,8 @@
 // log's texts, on the optimal tableaux of problems with integer and with
 // two-decimal data (whose rows are scaled to integers first).
 #include "method/gomory_cut.h"
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
+#include "sentences/gomory_explanation.h"
 #include "support/random_problems.h"
 
 #include <benchmark/benchmark.h>

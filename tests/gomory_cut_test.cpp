@@ -2,9 +2,9 @@
 // the choice of the row, the rows scaled to integer data, and on random
 // problems that every proposal is a valid cut of the current basic solution.
 #include "method/gomory_cut.h"
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "sentences/gomory_explanation.h"
 #include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/random_problems.h"

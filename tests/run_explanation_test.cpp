@@ -2,9 +2,9 @@
 // and why, the optimum with its check, why no feasible solution exists, what
 // was added; said again when the view of numbers changes.
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "platform/fit_label.h"
 #include "platform/number_text.h"
+#include "sentences/step_explanation.h"
 #include "support/cycling_problems.h"
 #include "support/exact_problems.h"
 #include "support/form_fixture.h"

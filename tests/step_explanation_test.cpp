@@ -1,6 +1,6 @@
 // The sentences that say what a step did and why: pivots, ties, the
 // anti-cycling rule, no feasible solution, and the optimum with its check.
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/cycling_problems.h"

@@ -3,10 +3,10 @@
 // table leaves the program in, and the sentence of an added constraint.
 #include "history/tableau_table.h"
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "platform/cell_marks.h"
 #include "platform/number_text.h"
 #include "report/table_formats.h"
+#include "sentences/step_explanation.h"
 #include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"

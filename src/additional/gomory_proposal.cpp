@@ -1,7 +1,7 @@
 #include "additional/gomory_proposal.h"
 
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
+#include "sentences/gomory_explanation.h"
 
 namespace {
 

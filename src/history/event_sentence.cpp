@@ -1,6 +1,6 @@
 #include "history/event_sentence.h"
 
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 
 QString ExplainEvent(const TRunLog& Log, int Index, TNumberView View) {
   const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(Index)];

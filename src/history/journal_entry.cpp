@@ -2,7 +2,7 @@
 
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 
 const QString RatioTestCaption =
     QStringLiteral("Отношения оценок к модулям отрицательных элементов ведущей строки:");

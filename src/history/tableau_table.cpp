@@ -1,8 +1,8 @@
 #include "history/tableau_table.h"
 
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "method/whole_tableau.h"
+#include "sentences/step_explanation.h"
 
 namespace {
 

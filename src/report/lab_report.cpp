@@ -4,8 +4,8 @@
 #include "history/journal_entry.h"
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
-#include "method/step_explanation.h"
 #include "report/table_formats.h"
+#include "sentences/step_explanation.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "solver/iteration.h"
 
 #include "method/exact_run.h"
-#include "method/step_explanation.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "sentences/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"

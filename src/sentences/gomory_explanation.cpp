@@ -1,4 +1,4 @@
-#include "method/gomory_explanation.h"
+#include "sentences/gomory_explanation.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 
 #include "method/problem_text.h"
 #include "method/rational_text.h"
