@@ -1,5 +1,6 @@
 #include "sentences/step_explanation.h"
 
+#include "method/optimum_check.h"
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 
@@ -98,15 +99,6 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
                   VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
 
-// The value of every variable 1..n+m at the basic solution (element 0 unused).
-std::vector<TRational> BasicValues(const TExactTableau& T) {
-  std::vector<TRational> X(static_cast<std::size_t>(T.VarCount() + T.ConCount() + 1));
-  for (int i = 1; i <= T.ConCount(); ++i) {
-    X[static_cast<std::size_t>(T.NB(i))] = T.Value(i, 0);
-  }
-  return X;
-}
-
 }  // namespace
 
 QString VariableName(int Variable) {
@@ -147,20 +139,17 @@ QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNu
 }
 
 QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
-  const TExactTableau& T = Run.Tableau();
-  const TExactProblem& Problem = Run.Problem();
-  const int n = T.VarCount();
-  const std::vector<TRational> X = BasicValues(T);
-  const TRational Z = -T.Value(0, 0);
+  const TOptimumCheck Check = CheckOptimum(Run);
+  const int n = Run.VarCount();
 
   QStringList Values;
   int Zeros = 0;
   for (int j = 1; j <= n; ++j) {
-    if (n > ListedValues && X[static_cast<std::size_t>(j)] == 0) {
+    const TRational& X = Check.X[static_cast<std::size_t>(j)];
+    if (n > ListedValues && X == 0) {
       ++Zeros;
     } else if (Values.size() < ListedValues) {
-      Values << QStringLiteral("%1 = %2").arg(VariableName(j),
-                                              ShownText(X[static_cast<std::size_t>(j)], View));
+      Values << QStringLiteral("%1 = %2").arg(VariableName(j), ShownText(X, View));
     }
   }
   if (Values.size() + Zeros < n) {
@@ -169,49 +158,30 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
   if (Zeros > 0) {
     Values << QStringLiteral("остальные x = 0");
   }
-  Values << QStringLiteral("Z = %1").arg(ShownText(Z, View));
+  Values << QStringLiteral("Z = %1").arg(ShownText(Check.Z, View));
 
-  // The check, each part on the exact values.
   QStringList Failed;
-  const std::vector<const TExactRow*> Rows = Problem.AllRows();
   QStringList Held;
-  for (std::size_t i = 0; i < Rows.size(); ++i) {
-    TRational Activity = 0;
-    for (int j = 1; j <= n; ++j) {
-      Activity +=
-          Rows[i]->Coefficients[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
-    }
-    const bool Holds = Rows[i]->GreaterEqual ? Activity >= Rows[i]->Rhs : Activity <= Rows[i]->Rhs;
+  for (std::size_t i = 0; i < Check.Rows.size(); ++i) {
+    const TRowCheck& Row = Check.Rows[i];
     const QString Line = QStringLiteral("%1: %2 %3 %4")
                              .arg(i + 1)
-                             .arg(ShownText(Activity, View),
-                                  Rows[i]->GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
-                                  ShownText(Rows[i]->Rhs, View));
-    if (!Holds) {
+                             .arg(ShownText(Row.Activity, View),
+                                  Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
+                                  ShownText(Row.Rhs, View));
+    if (!Row.Holds) {
       Failed << QStringLiteral("не выполнено ограничение ") + Line;
     }
     Held << Line;
   }
-  bool NonNegative = true;
-  for (std::size_t v = 1; v < X.size(); ++v) {
-    NonNegative = NonNegative && X[v] >= 0;
-  }
-  if (!NonNegative) {
+  if (!Check.NonNegative) {
     Failed << QStringLiteral("есть отрицательная переменная");
   }
-  bool CostsHold = true;
-  for (int j = 1; j <= n + T.ConCount(); ++j) {
-    CostsHold = CostsHold && T.Value(0, j) >= 0;
-  }
-  if (!CostsHold) {
+  if (!Check.ReducedCostsNonNegative) {
     Failed << QStringLiteral("есть отрицательная оценка");
   }
-  TRational Cost = 0;
-  for (int j = 1; j <= n; ++j) {
-    Cost += Problem.Costs[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
-  }
-  if (Cost != Z) {
-    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(ShownText(Cost, View));
+  if (!Check.CostIsZ) {
+    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(ShownText(Check.Cost, View));
   }
 
   const QString Found = QStringLiteral("Оптимум: все правые части неотрицательны. ") +
@@ -221,9 +191,9 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
            QStringLiteral(".");
   }
   const QString RowsPart =
-      static_cast<int>(Rows.size()) <= ListedRows
+      static_cast<int>(Check.Rows.size()) <= ListedRows
           ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
-          : QStringLiteral("все %1 ограничений выполнены").arg(Rows.size());
+          : QStringLiteral("все %1 ограничений выполнены").arg(Check.Rows.size());
   return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
-                     .arg(RowsPart, ShownText(Cost, View));
+                     .arg(RowsPart, ShownText(Check.Cost, View));
 }

@@ -22,7 +22,8 @@ QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberV
 // solution already satisfies it.
 QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNumberView View);
 
-// The optimum with a check a teacher can read: every row of the problem (the
-// added constraints too) holds at the basic solution, x >= 0, no reduced cost
-// is negative, and c.x equals Z. A check that fails says which part.
+// The optimum with its check (method/optimum_check) as a teacher reads it:
+// every row of the problem (the added constraints too) holds at the basic
+// solution, x >= 0, no reduced cost is negative, and c.x equals Z. A check
+// that fails says which part.
 QString ExplainOptimum(const TExactRun& Run, TNumberView View);
