@@ -8,9 +8,9 @@
 // locale and the test before it left.
 class DecimalViewTest : public testing::Test {
  protected:
-  void SetUp() override { WriteDecimalsWithThePoint(); }
-  void TearDown() override { WriteDecimalsWithThePoint(); }
+  void SetUp() override { UseThePoint(); }
+  void TearDown() override { UseThePoint(); }
 
  private:
-  static void WriteDecimalsWithThePoint() { SetDecimalSeparator(QStringLiteral(".")); }
+  static void UseThePoint() { SetDecimalSeparator(QStringLiteral(".")); }
 };
