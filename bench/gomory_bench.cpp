@@ -3,8 +3,8 @@
 // log's texts, on the optimal tableaux of problems with integer and with
 // two-decimal data (whose rows are scaled to integers first).
 #include "method/gomory_cut.h"
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
+#include "sentences/gomory_explanation.h"
 #include "support/random_problems.h"
 
 #include <benchmark/benchmark.h>
@@ -39,8 +39,8 @@ void BM_GomoryProposal50x50(benchmark::State& State) {
   for (auto _ : State) {
     const TExactRun& Run = Optima[Next++ % Optima.size()];
     const TGomoryCut Cut = GomoryCut(Run, GomoryRow(Run));
-    benchmark::DoNotOptimize(CutHint(Cut));
-    benchmark::DoNotOptimize(CutDerivation(Cut, FractionText));
+    benchmark::DoNotOptimize(CutHint(Cut, TNumberView::Decimals));
+    benchmark::DoNotOptimize(CutDerivation(Cut, TNumberView::Fractions));
   }
 }
 BENCHMARK(BM_GomoryProposal50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

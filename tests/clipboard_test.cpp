@@ -4,7 +4,6 @@
 // the numbers as the cells show them. An open cell editor keeps Ctrl+C for
 // its own text.
 #include "history/journal_window.h"
-#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
@@ -78,7 +77,6 @@ TRows GridRectangle(const TStringGrid* Grid, int Left, int Top, int Right, int B
 class ClipboardTest : public FormTest {
  protected:
   void SetUp() override {
-    SetFractionsView(false);
     FormTest::SetUp();
     SetDecimalSeparator(QStringLiteral(","));
     QGuiApplication::clipboard()->clear();

@@ -293,11 +293,11 @@ TEST_F(FractionsViewTest, CtrlDSwitchesTheView) {
   SolveTypicalProblem();
   Form->activateWindow();
   QTest::keyClick(Form, Qt::Key_D, Qt::ControlModifier);
-  EXPECT_TRUE(FractionsView());
+  EXPECT_EQ(Form->NumberView(), TNumberView::Fractions);
   EXPECT_TRUE(Form->ActFractions->isChecked());
   EXPECT_EQ(Form->Z->text(), QStringLiteral("14/5"));
   QTest::keyClick(Form, Qt::Key_D, Qt::ControlModifier);
-  EXPECT_FALSE(FractionsView());
+  EXPECT_EQ(Form->NumberView(), TNumberView::Decimals);
   EXPECT_EQ(Form->Z->text(), QStringLiteral("2.8"));
 }
 
@@ -333,14 +333,17 @@ void ExpectRunsTexts(const TMainForm& Form) {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  EXPECT_EQ(Form.TableZ->Cell(0, 0), ExactRun.CellText(0, 0));
+  EXPECT_EQ(Form.TableZ->Cell(0, 0), ExactRun.CellText(0, 0, Form.NumberView()));
   for (int i = 1; i <= m; ++i) {
-    ASSERT_EQ(Form.TableB->Cell(0, i - 1), ExactRun.CellText(i, 0)) << "row " << i;
+    ASSERT_EQ(Form.TableB->Cell(0, i - 1), ExactRun.CellText(i, 0, Form.NumberView()))
+        << "row " << i;
   }
   for (int j = 1; j <= n + m; ++j) {
-    ASSERT_EQ(Form.TableCP->Cell(j - 1, 0), ExactRun.CellText(0, j)) << "column " << j;
+    ASSERT_EQ(Form.TableCP->Cell(j - 1, 0), ExactRun.CellText(0, j, Form.NumberView()))
+        << "column " << j;
     for (int i = 1; i <= m; ++i) {
-      ASSERT_EQ(Form.TableGB->Cell(j - 1, i - 1), ExactRun.CellText(i, j)) << i << ", " << j;
+      ASSERT_EQ(Form.TableGB->Cell(j - 1, i - 1), ExactRun.CellText(i, j, Form.NumberView()))
+          << i << ", " << j;
     }
   }
 }
@@ -370,7 +373,7 @@ TEST_F(FractionsViewTest, EveryCellOfARandomTableauShowsTheRunsText) {
     }
     ASSERT_GE(Ticks, 2) << "the run ended too soon to show a tableau twice";
     ASSERT_GE(ExactRun.Steps(), 2);
-    ASSERT_FALSE(FractionsView());
+    ASSERT_EQ(Form->NumberView(), TNumberView::Decimals);
     Click(Form->Back);
     ExpectRunsTexts(*Form);
   }

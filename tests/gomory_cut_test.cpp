@@ -2,9 +2,9 @@
 // the choice of the row, the rows scaled to integer data, and on random
 // problems that every proposal is a valid cut of the current basic solution.
 #include "method/gomory_cut.h"
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "sentences/gomory_explanation.h"
 #include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/random_problems.h"
@@ -147,14 +147,14 @@ TEST_F(GomoryCutTest, CutsWorkedByHand) {
 
 TEST_F(GomoryCutTest, TheDerivationSaysWhereTheCutComesFrom) {
   const TGomoryCut Cut = GomoryCut(Solved(TypicalProblem()), 2);
-  EXPECT_EQ(CutDerivation(Cut, FractionText),
+  EXPECT_EQ(CutDerivation(Cut, TNumberView::Fractions),
             QStringLiteral(
                 "Сечение Гомори по строке 2 оптимальной таблицы: x1 + 1/5·x3 - 2/5·x4 = 8/5; "
                 "дробная часть правой части 3/5 — наибольшая (из равных — первая строка). Все "
                 "переменные целые, поэтому дробные части коэффициентов дают сечение 1/5·x3 + "
                 "3/5·x4 ≥ 3/5. Подстановка x3 = x1 + 2·x2 - 4; x4 = 3·x1 + x2 - 6 даёт -2·x1 - "
                 "x2 ≤ -5. Предложено ограничение -2·x1 - x2 ≤ -5."));
-  EXPECT_EQ(CutHint(Cut),
+  EXPECT_EQ(CutHint(Cut, TNumberView::Decimals),
             QStringLiteral(
                 "Сечение Гомори по строке 2: x1 = 1.6, дробная часть 0.6 — наибольшая; дробные "
                 "части: x3 — 0.2; x4 — 0.6, сечение 0.2·x3 + 0.6·x4 ≥ 0.6. Оно записано через "
@@ -165,14 +165,14 @@ TEST_F(GomoryCutTest, TheDerivationSaysWhereTheCutComesFrom) {
   const QString Scaled = QStringLiteral(
       "Ограничение 1 умножено на 2, чтобы данные стали целыми: тогда и дополнительные "
       "переменные целые; в строке они стоят как (множитель·x).");
-  EXPECT_TRUE(CutHint(Halved, FractionText).contains(Scaled));
-  EXPECT_TRUE(
-      CutDerivation(Halved, FractionText).contains(QStringLiteral("(2·x3) = x1 + 2·x2 - 4")));
+  EXPECT_TRUE(CutHint(Halved, TNumberView::Fractions).contains(Scaled));
+  EXPECT_TRUE(CutDerivation(Halved, TNumberView::Fractions)
+                  .contains(QStringLiteral("(2·x3) = x1 + 2·x2 - 4")));
 
   const TGomoryCut Lowest = GomoryCut(
       Solved(Lp({"2", "3"}, {Row({"3", "2"}, ">=", "5"), Row({"1", "4"}, ">=", "3")})), 1);
   EXPECT_TRUE(
-      CutDerivation(Lowest, FractionText)
+      CutDerivation(Lowest, TNumberView::Fractions)
           .endsWith(QStringLiteral("даёт -2·x1 - 2·x2 ≤ -4. Разделив на 2, получаем предложенное "
                                    "ограничение -x1 - x2 ≤ -2.")));
 }

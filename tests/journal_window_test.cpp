@@ -4,7 +4,6 @@
 // its columns to their texts, keeps to the events the window stands after,
 // and follows the fractions view.
 #include "history/journal_window.h"
-#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
@@ -28,12 +27,7 @@ class JournalWindowTest : public FormTest {
  protected:
   void SetUp() override {
     SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
     FormTest::SetUp();
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    SetFractionsView(false);
   }
 
   TJournalWindow* Journal() const { return Form->findChild<TJournalWindow*>(); }
@@ -205,7 +199,7 @@ TEST_F(JournalWindowTest, TheJournalKeepsToThePositionAndFollowsTheFractionsView
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Шаг 1: выходит x4, входит x1")});
   EXPECT_EQ(Journal()->Entries->currentRow(), 0);
   RunLog.MoveTo(3);
-  SetFractionsView(true);
+  Form->ActFractions->trigger();
   emit Form->RunChanged();
   EXPECT_EQ(Journal()->Entries->currentRow(), 2);
   EXPECT_EQ(GridTexts(Journal()->Before)[1],

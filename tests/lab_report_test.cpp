@@ -138,14 +138,9 @@ class LabReportTest : public FormTest {
  protected:
   void SetUp() override {
     SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
     FormTest::SetUp();
     RunLog.Clear();
     ASSERT_TRUE(FFolder.isValid());
-  }
-  void TearDown() override {
-    FormTest::TearDown();
-    SetFractionsView(false);
   }
 
   QString Path(const QString& Name) const { return FFolder.filePath(Name); }
@@ -250,12 +245,13 @@ TEST_F(LabReportTest, TheReportTellsTheDateAndWhereAProposedConstraintCameFrom) 
   Run.AddConstraint(Cut);
   const QString Origin = QStringLiteral("сечение Гомори по строке x1");
   Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut, Origin}, Run);
-  SetFractionsView(true);
-  const TReadHtml Report = ReadHtml(ReportHtml(ReportSections(Log, QDate(2026, 6, 7))));
+  const TReadHtml Report =
+      ReadHtml(ReportHtml(ReportSections(Log, QDate(2026, 6, 7), TNumberView::Fractions)));
   EXPECT_TRUE(Report.Texts[1].endsWith(QStringLiteral("Дата: 7 июня 2026 г.")));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("(3) x1 ≤ 1 — ") + Origin));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("Откуда это ограничение: ") + Origin));
-  const TJournalEntry Added = JournalEntry(Log, static_cast<int>(Log.Events().size()) - 1);
+  const TJournalEntry Added =
+      JournalEntry(Log, static_cast<int>(Log.Events().size()) - 1, TNumberView::Fractions);
   ASSERT_FALSE(Added.Sentence.isEmpty());
   EXPECT_TRUE(Report.Texts.contains(Added.Sentence))
       << "the added row is said as the journal says it: " << Added.Sentence.toStdString();
@@ -325,7 +321,8 @@ TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
   const QString File = Path(QStringLiteral("large.pdf"));
   QFile Out(File);
   ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-  const std::vector<TReportSection> Sections = ReportSections(Log, QDate(2026, 6, 7));
+  const std::vector<TReportSection> Sections =
+      ReportSections(Log, QDate(2026, 6, 7), TNumberView::Decimals);
   Out.write(ReportPdf(Sections));
   Out.close();
 
@@ -357,7 +354,7 @@ TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
   EXPECT_GT(Pages, 3);
   // The problem's rows, word by word, and the first entry's tableau, cell by cell.
   for (const TExactRow& Row : Large.Rows) {
-    for (const QString& Word : ConstraintText(Row).split(QLatin1Char(' '))) {
+    for (const QString& Word : ConstraintText(Row, TNumberView::Decimals).split(QLatin1Char(' '))) {
       EXPECT_TRUE(Words.contains(Word)) << Word.toStdString();
     }
   }

@@ -414,12 +414,11 @@ TEST_F(PictureGeometryTest, SceneWithoutAPictureOrAPath) {
 
 TEST_F(PictureGeometryTest, TextsOfTheLegend) {
   const auto Typical = Lines({Row(1, 2, ">=", 4), Row(3, -1, "<=", Q("-1/4"))});
-  EXPECT_EQ(ConstraintText(Typical[0]), QStringLiteral("x1 + 2·x2 ≥ 4"));
-  EXPECT_EQ(ConstraintText(Typical[1]), QStringLiteral("3·x1 - x2 ≤ -0.25"));
+  EXPECT_EQ(ConstraintText(Typical[0], TNumberView::Decimals), QStringLiteral("x1 + 2·x2 ≥ 4"));
+  EXPECT_EQ(ConstraintText(Typical[1], TNumberView::Decimals), QStringLiteral("3·x1 - x2 ≤ -0.25"));
   SetDecimalSeparator(QStringLiteral(","));
-  EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}), QStringLiteral("(1,6; 1,2)"));
-  SetFractionsView(true);
-  EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}), QStringLiteral("(8/5; 6/5)"));
+  EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}, TNumberView::Decimals), QStringLiteral("(1,6; 1,2)"));
+  EXPECT_EQ(PointText({Q("8/5"), Q("6/5")}, TNumberView::Fractions), QStringLiteral("(8/5; 6/5)"));
 }
 
 }  // namespace

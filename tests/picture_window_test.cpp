@@ -157,7 +157,6 @@ class PictureWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
     SetBoxHook([this](BoxKind Kind, const QString& Text, const QString&) {
       Boxes.push_back({Kind, Text});
     });
@@ -169,7 +168,6 @@ class PictureWindowTest : public testing::Test {
   void TearDown() override {
     SetBoxHook(nullptr);
     SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
   }
 
   QImage Shown() const { return Window.Canvas->grab().toImage(); }
@@ -481,7 +479,7 @@ TEST_F(PictureWindowTest, LegendFollowsTheViewAndMarksARepeatedPointOnce) {
   TPictureModel Degenerate = TypicalPicture();
   Degenerate.Path.insert(Degenerate.Path.begin() + 2, {2, 0});
   SetDecimalSeparator(QStringLiteral(","));
-  SetFractionsView(true);
+  Degenerate.Numbers = TNumberView::Fractions;
   Window.SetModel(Degenerate);
   const QString Path = InFolder(QStringLiteral("fractions.svg"));
   Window.SaveTo(Path);
@@ -491,7 +489,8 @@ TEST_F(PictureWindowTest, LegendFollowsTheViewAndMarksARepeatedPointOnce) {
     EXPECT_TRUE(Svg.Text.contains(QString::fromUtf8(Text))) << Text;
   }
   EXPECT_EQ(Svg.Text.count(QStringLiteral("(2; 0)")), 1);
-  SetFractionsView(false);
+  Degenerate.Numbers = TNumberView::Decimals;
+  Window.SetModel(Degenerate);
   Window.SaveTo(Path);
   EXPECT_TRUE(ReadSvg(Path).Text.contains(QStringLiteral("(1,6; 1,2)")));
 }

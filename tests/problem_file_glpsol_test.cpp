@@ -100,9 +100,11 @@ TEST_F(ProblemFileGlpsolTest, AFileWithAddedConstraintsReplaysTheRun) {
       }
       const TExactRow& Offered = Whole.Added[k];
       for (int j = 0; j < n; ++j) {
-        ASSERT_EQ(Form->stringDop->Cell(j, 0), EntryText(Offered.Coefficients[j])) << "cut " << k;
+        ASSERT_EQ(Form->stringDop->Cell(j, 0),
+                  EntryText(Offered.Coefficients[j], Form->NumberView()))
+            << "cut " << k;
       }
-      ASSERT_EQ(Form->b->Cell(0, 0), EntryText(Offered.Rhs)) << "cut " << k;
+      ASSERT_EQ(Form->b->Cell(0, 0), EntryText(Offered.Rhs, Form->NumberView())) << "cut " << k;
       Click(Form->dopogr);
       ASSERT_EQ(Problem.ConCount, m + k + 1);
       Optimal = RunToOutcome();

@@ -64,13 +64,13 @@ class ProblemFileWindowTest : public FormTest {
     for (const TExactRow& Row : Typed.Rows) {
       QStringList Coefficients;
       for (const TRational& a : Row.Coefficients) {
-        Coefficients << EntryText(a);
+        Coefficients << EntryText(a, Form->NumberView());
       }
-      EnterRow(Coefficients, EntryText(Row.Rhs), Row.GreaterEqual);
+      EnterRow(Coefficients, EntryText(Row.Rhs, Form->NumberView()), Row.GreaterEqual);
     }
     QStringList Costs;
     for (const TRational& c : Typed.Costs) {
-      Costs << EntryText(c);
+      Costs << EntryText(c, Form->NumberView());
     }
     EnterCosts(Costs);
   }

@@ -346,10 +346,9 @@ TEST_F(RationalTest, FractionTextIsInLowestTermsWithTheMinusInFront) {
 
 TEST_F(RationalTest, ShownTextFollowsTheView) {
   const TRational X = Q("-5/3");
-  EXPECT_EQ(ShownText(X), QStringLiteral("-1.66666666666667"));
-  SetFractionsView(true);
-  EXPECT_EQ(ShownText(X), QStringLiteral("-5/3"));
-  EXPECT_EQ(ShownText(X, NearestDouble(X)), QStringLiteral("-5/3"));
+  EXPECT_EQ(ShownText(X, TNumberView::Decimals), QStringLiteral("-1.66666666666667"));
+  EXPECT_EQ(ShownText(X, TNumberView::Fractions), QStringLiteral("-5/3"));
+  EXPECT_EQ(ShownText(X, NearestDouble(X), TNumberView::Fractions), QStringLiteral("-5/3"));
 }
 
 TEST_F(RationalTest, EntryTextReadsBackAsTheSameValue) {
@@ -364,19 +363,17 @@ TEST_F(RationalTest, EntryTextReadsBackAsTheSameValue) {
       {"123456789012345678901/100000", "1.23456789012345678901E15"},
   };
   for (const auto& [Exact, Written] : Cases) {
-    const QString Text = EntryText(Q(Exact));
+    const QString Text = EntryText(Q(Exact), TNumberView::Decimals);
     EXPECT_EQ(Text, QString::fromLatin1(Written)) << Exact;
     EXPECT_EQ(TextToRational(Text), Q(Exact)) << Exact;
   }
   // Next to the largest double the 15-digit text reads as an overflow; the
   // value's own digits do not.
   const TRational Largest = TextToRational(QStringLiteral("1.7976931348623157E308"));
-  EXPECT_EQ(EntryText(-Largest), QStringLiteral("-1.7976931348623157E308"));
-  SetFractionsView(true);
-  EXPECT_EQ(EntryText(Q("1/2")), QStringLiteral("1/2"));
-  SetFractionsView(false);
+  EXPECT_EQ(EntryText(-Largest, TNumberView::Decimals), QStringLiteral("-1.7976931348623157E308"));
+  EXPECT_EQ(EntryText(Q("1/2"), TNumberView::Fractions), QStringLiteral("1/2"));
   SetDecimalSeparator(QStringLiteral(","));
-  EXPECT_EQ(EntryText(Q("-1234567890123456789/10000000000")),
+  EXPECT_EQ(EntryText(Q("-1234567890123456789/10000000000"), TNumberView::Decimals),
             QStringLiteral("-123456789,0123456789"));
 }
 

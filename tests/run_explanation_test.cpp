@@ -2,9 +2,9 @@
 // and why, the optimum with its check, why no feasible solution exists, what
 // was added; said again when the view of numbers changes.
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "platform/fit_label.h"
 #include "platform/number_text.h"
+#include "sentences/step_explanation.h"
 #include "support/cycling_problems.h"
 #include "support/exact_problems.h"
 #include "support/form_fixture.h"
@@ -23,7 +23,6 @@ namespace {
 class RunExplanationTest : public FormTest {
  protected:
   void TearDown() override {
-    SetFractionsView(false);
     SetDecimalSeparator(QStringLiteral("."));
     FormTest::TearDown();
   }
@@ -118,7 +117,7 @@ TEST_F(RunExplanationTest, TheStepsOfTheRuleAgainstCyclingSayWhy) {
     SCOPED_TRACE("tick " + std::to_string(Tick));
     const TStepRecord Record = Beside.PlanStep();
     NextTick();
-    EXPECT_EQ(Form->Hint->text(), ExplainStep(Record, Beside));
+    EXPECT_EQ(Form->Hint->text(), ExplainStep(Record, Beside, Form->NumberView()));
     if (Record.Rule == TChoiceRule::AntiCycling) {
       ++AntiCycling;
       EXPECT_NE(Said().find("правило против зацикливания"), std::string::npos) << Said();
@@ -180,12 +179,11 @@ TEST_F(RunExplanationTest, TheSentenceFollowsTheViewOfNumbers) {
 TEST_F(RunExplanationTest, TheSentencesOfRealRunsFitTheStatusLine) {
   std::vector<QString> Sentences;
   for (const TExactProblem& Cycling : {Beale(), Chvatal(), Kuhn()}) {
-    for (bool Fractions : {false, true}) {
-      SetFractionsView(Fractions);
+    for (TNumberView View : {TNumberView::Decimals, TNumberView::Fractions}) {
       TExactRun Run = Loaded(Cycling);
       for (;;) {
         const TStepRecord Record = Run.PlanStep();
-        Sentences.push_back(ExplainStep(Record, Run));
+        Sentences.push_back(ExplainStep(Record, Run, View));
         if (Record.Outcome != TStepOutcome::Pivot) {
           break;
         }

@@ -831,12 +831,13 @@ void SoakTest::CheckAcceptedRow(const TSnapshot& Before) {
   if (Row == 0) {
     EXPECT_EQ(n, UsedColumns(Before.EntryCells)) << "n is not the width of the first row";
   }
-  const auto Accepted = [&Before](const QString& Typed) {
+  const auto Accepted = [this, &Before](const QString& Typed) {
     if (!Before.GreaterEqual) {
       return Typed.isEmpty() ? QStringLiteral("0") : Typed;
     }
     // The negated text reads back as exactly the negated value.
-    return EntryText(Typed.isEmpty() ? TRational(0) : TRational(-TextToRational(Typed)));
+    return EntryText(Typed.isEmpty() ? TRational(0) : TRational(-TextToRational(Typed)),
+                     Form->NumberView());
   };
   for (int Col = 0; Col < n; ++Col) {
     EXPECT_EQ(Form->TableGB->Cell(Col, Row), Accepted(Before.EntryCells[Col]))

@@ -1,6 +1,6 @@
 // The sentences that say what a step did and why: pivots, ties, the
 // anti-cycling rule, no feasible solution, and the optimum with its check.
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/cycling_problems.h"
@@ -17,11 +17,11 @@ namespace {
 class StepExplanationTest : public DecimalViewTest {};
 
 // The sentence of every step until the run ends, the last one for its end.
-std::vector<QString> Sentences(TExactRun Run) {
+std::vector<QString> Sentences(TExactRun Run, TNumberView View) {
   std::vector<QString> Said;
   for (;;) {
     const TStepRecord Record = Run.PlanStep();
-    Said.push_back(ExplainStep(Record, Run));
+    Said.push_back(ExplainStep(Record, Run, View));
     if (Record.Outcome != TStepOutcome::Pivot) {
       return Said;
     }
@@ -32,7 +32,7 @@ std::vector<QString> Sentences(TExactRun Run) {
 struct TSentenceCase {
   const char* Name;
   TExactProblem Problem;
-  bool Fractions;
+  TNumberView View;
   const char* Separator;
   std::vector<const char*> Expected;
 };
@@ -41,7 +41,7 @@ TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
   const TSentenceCase Cases[] = {
       {"the typical problem in fractions",
        TypicalProblem(),
-       true,
+       TNumberView::Fractions,
        ".",
        {"Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1 — отношение 1/3 "
         "наименьшее из 2; ведущий элемент -3.",
@@ -52,7 +52,7 @@ TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
         "Z."}},
       {"the typical problem in decimals with a comma",
        TypicalProblem(),
-       false,
+       TNumberView::Decimals,
        ",",
        {"Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1 — отношение "
         "0,333333333333333 наименьшее из 2; ведущий элемент -3.",
@@ -63,7 +63,7 @@ TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
         "Z."}},
       {"no feasible basic solution",
        Lp({"1", "1"}, {Row({"1", "1"}, "<=", "1"), Row({"1", "1"}, ">=", "2")}),
-       false,
+       TNumberView::Decimals,
        ".",
        {"Шаг 1: строка 2 (x4 = -2 < 0) выводится из базиса; входит x1 — отношение 1 "
         "наименьшее из 2, из равных — с меньшим номером; ведущий элемент -1.",
@@ -73,7 +73,7 @@ TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
       {"one candidate and a tie of equal ratios",
        Lp({"1", "1", "2"}, {Row({"1", "1", "0"}, ">=", "2"), Row({"0", "0", "1"}, ">=", "1"),
                             Row({"1", "0", "0"}, "<=", "5")}),
-       true,
+       TNumberView::Fractions,
        ".",
        {"Шаг 1: строка 1 (x4 = -2 < 0) выводится из базиса; входит x1 — отношение 1 наименьшее "
         "из 2, из равных — с меньшим номером; ведущий элемент -1.",
@@ -85,9 +85,8 @@ TEST_F(StepExplanationTest, EachStepOfARunIsSaidWithTheNumbersAsShown) {
   };
   for (const TSentenceCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    SetFractionsView(Case.Fractions);
     SetDecimalSeparator(QString::fromUtf8(Case.Separator));
-    const std::vector<QString> Said = Sentences(Loaded(Case.Problem));
+    const std::vector<QString> Said = Sentences(Loaded(Case.Problem), Case.View);
     ASSERT_EQ(Said.size(), Case.Expected.size());
     for (std::size_t k = 0; k < Said.size(); ++k) {
       EXPECT_EQ(Said[k], QString::fromUtf8(Case.Expected[k])) << "sentence " << k + 1;
@@ -105,7 +104,7 @@ TEST_F(StepExplanationTest, TheAntiCyclingStepsSayWhy) {
     if (Record.Outcome != TStepOutcome::Pivot) {
       break;
     }
-    const QString Sentence = ExplainStep(Record, Run);
+    const QString Sentence = ExplainStep(Record, Run, TNumberView::Decimals);
     if (Record.Rule == TChoiceRule::AntiCycling) {
       ++Said;
       EXPECT_TRUE(
@@ -130,7 +129,7 @@ TEST_F(StepExplanationTest, TheAntiCyclingStepsSayWhy) {
 
 // A basic solution that is not optimal fails the check, part by part.
 TEST_F(StepExplanationTest, ACheckThatFailsSaysWhichPart) {
-  const QString Said = ExplainOptimum(Loaded(TypicalProblem()));
+  const QString Said = ExplainOptimum(Loaded(TypicalProblem()), TNumberView::Decimals);
   EXPECT_EQ(Said, QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 0; x2 = 0; Z = 0. "
                                  "Проверка не сходится: не выполнено ограничение 1: 0 ≥ 4; не "
                                  "выполнено ограничение 2: 0 ≥ 6; есть отрицательная переменная."));
@@ -153,7 +152,7 @@ TExactProblem EightVariables() {
 
 // Large problems name counts, not every value and row.
 TEST_F(StepExplanationTest, ALargeOptimumNamesCountsInsteadOfEveryItem) {
-  const std::vector<QString> Said = Sentences(Loaded(EightVariables()));
+  const std::vector<QString> Said = Sentences(Loaded(EightVariables()), TNumberView::Decimals);
   EXPECT_EQ(Said.back(), QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 1; "
                                         "остальные x = 0; Z = 2. Проверка: все 8 ограничений "
                                         "выполнены, x ≥ 0, оценки неотрицательны, c·x = 2 = Z."));
@@ -168,36 +167,38 @@ TEST_F(StepExplanationTest, AnAddedConstraintIsSaidAsTypedAndAsItReadsInTheBasis
     const char* Name;
     TExactProblem Problem;
     TExactRow Added;
-    bool Fractions;
+    TNumberView View;
     const char* Expected;
   };
   const TAddedCase Cases[] = {
       {"the worked example: the optimum is cut off", TypicalProblem(), Row({"1", "0"}, "<=", "1"),
-       false,
+       TNumberView::Decimals,
        "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -0.2·x3 + 0.4·x4 + "
        "x5 = -0.6; x5 = -0.6 < 0 — текущее решение его нарушает."},
-      {"the same in fractions", TypicalProblem(), Row({"1", "0"}, "<=", "1"), true,
+      {"the same in fractions", TypicalProblem(), Row({"1", "0"}, "<=", "1"),
+       TNumberView::Fractions,
        "Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: -1/5·x3 + 2/5·x4 + "
        "x5 = -3/5; x5 = -3/5 < 0 — текущее решение его нарушает."},
-      {"a constraint the optimum satisfies", TypicalProblem(), Row({"1", "1"}, "<=", "5"), false,
+      {"a constraint the optimum satisfies", TypicalProblem(), Row({"1", "1"}, "<=", "5"),
+       TNumberView::Decimals,
        "Добавлено ограничение x1 + x2 ≤ 5, записанное в текущем базисе строкой 3: 0.4·x3 + "
        "0.2·x4 + x5 = 2.2; x5 = 2.2 ≥ 0 — текущее решение его выполняет."},
-      {"signs, a unit and a fraction", TypicalProblem(), Row({"-1", "2/3"}, "<=", "1/2"), true,
+      {"signs, a unit and a fraction", TypicalProblem(), Row({"-1", "2/3"}, "<=", "1/2"),
+       TNumberView::Fractions,
        "Добавлено ограничение -x1 + 2/3·x2 ≤ 1/2, записанное в текущем базисе строкой 3: "
        "3/5·x3 - 8/15·x4 + x5 = 13/10; x5 = 13/10 ≥ 0 — текущее решение его выполняет."},
       {"a long row names six terms", EightVariables(),
-       Row({"1", "2", "3", "4", "5", "6", "7", "8"}, "<=", "100"), false,
+       Row({"1", "2", "3", "4", "5", "6", "7", "8"}, "<=", "100"), TNumberView::Decimals,
        "Добавлено ограничение x1 + 2·x2 + 3·x3 + 4·x4 + 5·x5 + 6·x6 + … ≤ 100, записанное в "
        "текущем базисе строкой 9: 3·x3 + 4·x4 + 5·x5 + 6·x6 + 7·x7 + 8·x8 + … = 97; x17 = 97 ≥ 0 — "
        "текущее решение его выполняет."},
   };
   for (const TAddedCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    SetFractionsView(Case.Fractions);
     TExactRun Run = Loaded(Case.Problem);
     ASSERT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
     Run.AddConstraint(Case.Added);
-    EXPECT_EQ(ExplainAddedConstraint(Case.Added, Run).toStdString(), Case.Expected);
+    EXPECT_EQ(ExplainAddedConstraint(Case.Added, Run, Case.View).toStdString(), Case.Expected);
   }
 }
 

@@ -1,9 +1,7 @@
 // The marks a run leaves on the tableau grids: the pivot row, the entering
 // column and the pivot cell of the step just made, the row the next step
 // takes, and the row of an added constraint, as the real window shows them.
-#include "method/rational_text.h"
 #include "platform/cell_marks.h"
-#include "solver/tableau_display.h"
 #include "support/cycling_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
@@ -27,11 +25,6 @@ struct TMarksCase {
 
 class StepMarksTest : public FormTest {
  protected:
-  void TearDown() override {
-    SetFractionsView(false);
-    FormTest::TearDown();
-  }
-
   // Every mark on every grid of the window, grid by grid, as
   // "TableGB 0,1:REP": column, row and the marks (R pivot row, E entering
   // column, P pivot cell, N next pivot row).
@@ -247,14 +240,11 @@ TEST_F(StepMarksTest, TheMarksAreDrawnInTheirColoursAndSurviveWhatTheWindowDoes)
             CellColours::NextPivotRow);
 
   const std::string Marks = MarksText();
-  // What the fractions view does when it is switched on: the grids shown again.
-  SetFractionsView(true);
-  ShowTableau();
-  ShowBasicSolution();
-  emit Form->RunChanged();
+  // The fractions view switched on shows the grids again.
+  Form->ActFractions->trigger();
   EXPECT_EQ(Form->TableCP->Cell(1, 0), QStringLiteral("2/3"));
   EXPECT_EQ(MarksText(), Marks);
-  SetFractionsView(false);
+  Form->ActFractions->trigger();
 
   Form->SetZoom(150);
   EXPECT_EQ(FillOf(Picture(Form->TableGB), CellRect(Form->TableGB, 0, 1)), CellColours::PivotCell);

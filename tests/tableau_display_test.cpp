@@ -1,6 +1,5 @@
 #include "solver/tableau_display.h"
 
-#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/exact_problems.h"
 #include "support/form_fixture.h"
@@ -18,7 +17,6 @@ class TableauDisplayTest : public FormTest {
                                          Row({"-2.5E-7", "-5E-7"}, "<=", "0.00005")}));
   }
   void TearDown() override {
-    SetFractionsView(false);
     SetDecimalSeparator(".");
     FormTest::TearDown();
   }
@@ -108,7 +106,7 @@ TEST_F(TableauDisplayTest, TheLocaleSeparatorIsUsed) {
 
 TEST_F(TableauDisplayTest, TheFractionsViewShowsTheExactValues) {
   LoadAfterOneStep();
-  SetFractionsView(true);
+  Form->ShowFractions(true);
   ShowTableau();
   ShowBasicSolution();
   EXPECT_EQ(Form->Z->text(), QStringLiteral("1/3"));

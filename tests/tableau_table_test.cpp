@@ -3,10 +3,10 @@
 // table leaves the program in, and the sentence of an added constraint.
 #include "history/tableau_table.h"
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "platform/cell_marks.h"
 #include "platform/number_text.h"
 #include "report/table_formats.h"
+#include "sentences/step_explanation.h"
 #include "support/decimal_view.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
@@ -59,7 +59,7 @@ std::vector<std::string> Marked(const TTextTable& Table, TCellMark Mark) {
 TEST_F(TableauTableTest, TheFirstStepOfTheTypicalProblem) {
   const TExactRun Run = Loaded(TypicalProblem());
   const TStepRecord Record = Run.PlanStep();
-  const TTextTable Table = TableauTable(Run, &Record);
+  const TTextTable Table = TableauTable(Run, TNumberView::Decimals, &Record);
   EXPECT_EQ(Table.HeaderRows(), 1);
   EXPECT_EQ(Table.HeaderColumns(), 1);
   EXPECT_EQ(Table.DividerAfter(), 3) << "after x2, the last structural column";
@@ -74,9 +74,10 @@ TEST_F(TableauTableTest, TheFirstStepOfTheTypicalProblem) {
             (std::vector<std::string>{"1,2", "2,2", "3,2"}));
   EXPECT_EQ(Marked(Table, TCellMark::PivotCell), (std::vector<std::string>{"3,2"}));
   EXPECT_TRUE(Marked(Table, TCellMark::NextPivotRow).empty());
-  EXPECT_TRUE(Marked(TableauTable(Run), TCellMark::PivotRow).empty()) << "no step, no marks";
+  EXPECT_TRUE(Marked(TableauTable(Run, TNumberView::Decimals), TCellMark::PivotRow).empty())
+      << "no step, no marks";
 
-  const TTextTable Ratios = RatioTable(Record);
+  const TTextTable Ratios = RatioTable(Record, TNumberView::Decimals);
   EXPECT_EQ(Texts(Ratios), Strings({{"Кандидат", "x1", "x2"},
                                     {"Элемент строки 2", "-3", "-1"},
                                     {"Оценка", "1", "1"},
@@ -84,8 +85,7 @@ TEST_F(TableauTableTest, TheFirstStepOfTheTypicalProblem) {
   EXPECT_EQ(Marked(Ratios, TCellMark::EnteringColumn),
             (std::vector<std::string>{"1,1", "2,1", "3,1"}));
   EXPECT_EQ(Marked(Ratios, TCellMark::PivotCell), (std::vector<std::string>{"1,1"}));
-  SetFractionsView(true);
-  EXPECT_EQ(RatioTable(Record).At(3, 1).Text, QStringLiteral("1/3"));
+  EXPECT_EQ(RatioTable(Record, TNumberView::Fractions).At(3, 1).Text, QStringLiteral("1/3"));
 }
 
 TEST_F(TableauTableTest, NoFeasibleSolutionMarksTheRowAlone) {
@@ -93,12 +93,12 @@ TEST_F(TableauTableTest, NoFeasibleSolutionMarksTheRowAlone) {
   Run.CarryOut(Run.PlanStep());
   const TStepRecord Record = Run.PlanStep();
   ASSERT_EQ(Record.Outcome, TStepOutcome::NoFeasibleSolution);
-  const TTextTable Table = TableauTable(Run, &Record);
+  const TTextTable Table = TableauTable(Run, TNumberView::Decimals, &Record);
   EXPECT_EQ(Marked(Table, TCellMark::PivotRow),
             (std::vector<std::string>{"2,1", "2,2", "2,3", "2,4", "2,5"}));
   EXPECT_TRUE(Marked(Table, TCellMark::EnteringColumn).empty());
   EXPECT_TRUE(Marked(Table, TCellMark::PivotCell).empty());
-  EXPECT_TRUE(RatioTable(Record).Empty()) << "no candidate";
+  EXPECT_TRUE(RatioTable(Record, TNumberView::Decimals).Empty()) << "no candidate";
 }
 
 // A table of one header column and columns of the given widths.
@@ -198,15 +198,14 @@ TEST_F(TableauTableTest, TheSentenceOfAnAddedConstraint) {
   const TExactRow Cut = Row({"1", "0"}, "<=", "1");
   Run.AddConstraint(Cut);
   SetDecimalSeparator(QStringLiteral(","));
-  EXPECT_EQ(ExplainAddedConstraint(Cut, Run),
+  EXPECT_EQ(ExplainAddedConstraint(Cut, Run, TNumberView::Decimals),
             QStringLiteral("Добавлено ограничение x1 ≤ 1, записанное в текущем базисе строкой 3: "
                            "-0,2·x3 + 0,4·x4 + x5 = -0,6; x5 = -0,6 < 0 — текущее решение его "
                            "нарушает."));
-  SetFractionsView(true);
   TExactRun Loose = Optimum;
   const TExactRow Met = Row({"1", "1"}, "<=", "3");
   Loose.AddConstraint(Met);
-  EXPECT_EQ(ExplainAddedConstraint(Met, Loose),
+  EXPECT_EQ(ExplainAddedConstraint(Met, Loose, TNumberView::Fractions),
             QStringLiteral("Добавлено ограничение x1 + x2 ≤ 3, записанное в текущем базисе "
                            "строкой 3: 2/5·x3 + 1/5·x4 + x5 = 1/5; x5 = 1/5 ≥ 0 — текущее решение "
                            "его выполняет."));

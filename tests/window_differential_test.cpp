@@ -40,9 +40,9 @@ class WindowDifferentialTest : public FormTest {
       Click(Form->dopogr);
     }
     for (int j = 0; j < int(Row.Coefficients.size()); ++j) {
-      Form->stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j]));
+      Form->stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j], Form->NumberView()));
     }
-    Form->b->SetCell(0, 0, EntryText(Row.Rhs));
+    Form->b->SetCell(0, 0, EntryText(Row.Rhs, Form->NumberView()));
     Click(Form->dopogr);
   }
 

@@ -2,7 +2,7 @@
 #include "additional/gomory_proposal.h"
 #include "method/exact_run.h"
 #include "method/rational.h"
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
@@ -73,6 +73,6 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkAddedRow(*this);
-  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun));
+  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun, NumberView()));
   emit RunChanged();
 }

@@ -2,7 +2,7 @@
 #include "additional/gomory_proposal.h"
 #include "method/exact_run.h"
 #include "method/gomory_cut.h"
-#include "method/gomory_explanation.h"
+#include "sentences/gomory_explanation.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
 #include "window/view_texts.h"
@@ -75,5 +75,5 @@ void TMainForm::GomoryClick(QObject*) {
   OpenAddedConstraint(*this);
   WriteAddedConstraint(*this, Cut.Proposal);
   KeepProposal(Cut, ExactRun);
-  ShowInView(Hint, CutHint(Cut), [Cut] { return CutHint(Cut); });
+  ShowInView(Hint, CutHint(Cut, NumberView()), [this, Cut] { return CutHint(Cut, NumberView()); });
 }

@@ -1,7 +1,7 @@
 #include "additional/gomory_proposal.h"
 
-#include "method/gomory_explanation.h"
 #include "method/rational_text.h"
+#include "sentences/gomory_explanation.h"
 
 namespace {
 
@@ -32,5 +32,5 @@ QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run) {
   if (!MadeFor(Run) || Row != Last.Cut.Proposal) {
     return QString();
   }
-  return CutDerivation(Last.Cut, FractionText);
+  return CutDerivation(Last.Cut, TNumberView::Fractions);
 }

@@ -4,12 +4,11 @@
 
 #include <QString>
 
-// The sentence of event Index (from 0) of the log, in the current view of
-// numbers, from the run as it stood before the event (after it, for an added
-// constraint), replayed from the log: for the status line when the view
-// changes, and for the journal and the history.
-QString ExplainEvent(const TRunLog& Log, int Index);
+// The sentence of event Index (from 0) of the log, numbers in View, from the run as it stood before
+// the event (after it, for an added constraint), replayed from the log: for the status line when
+// the view changes, and for the journal and the history.
+QString ExplainEvent(const TRunLog& Log, int Index, TNumberView View);
 // The same from the run after the event, when it is at hand: a step that is
 // not a pivot leaves the run as it found it, and a pivot is said from its
 // record alone.
-QString ExplainEvent(const TRunEvent& Event, const TExactRun& After);
+QString ExplainEvent(const TRunEvent& Event, const TExactRun& After, TNumberView View);

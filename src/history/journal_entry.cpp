@@ -2,14 +2,14 @@
 
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 
 const QString RatioTestCaption =
     QStringLiteral("Отношения оценок к модулям отрицательных элементов ведущей строки:");
 
-QString EntryTitle(const TRunEvent& Event) {
+QString EntryTitle(const TRunEvent& Event, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
-    return QStringLiteral("Добавлено ограничение %1").arg(ConstraintText(Event.Added));
+    return QStringLiteral("Добавлено ограничение %1").arg(ConstraintText(Event.Added, View));
   }
   const TStepRecord& Record = Event.Record;
   switch (Record.Outcome) {
@@ -25,19 +25,20 @@ QString EntryTitle(const TRunEvent& Event) {
   return QStringLiteral("Оптимум");
 }
 
-TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter) {
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter,
+                           TNumberView View) {
   TJournalEntry Entry;
-  Entry.Title = EntryTitle(Event);
+  Entry.Title = EntryTitle(Event, View);
   Entry.Origin = Event.Origin;
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     TExactRun After = Before;
     ApplyEvent(After, Event);
     Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
-    Entry.Before = TableauTable(Before);
-    Entry.Sentence = ExplainAddedConstraint(Event.Added, After);
+    Entry.Before = TableauTable(Before, View);
+    Entry.Sentence = ExplainAddedConstraint(Event.Added, After, View);
     if (WithAfter) {
       Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
-      Entry.After = TableauTable(After);
+      Entry.After = TableauTable(After, View);
     }
     return Entry;
   }
@@ -45,18 +46,18 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool
   Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
                             ? QStringLiteral("Оптимальная таблица:")
                             : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);
-  Entry.Before = TableauTable(Before, &Record);
-  Entry.Ratios = RatioTable(Record);
-  Entry.Sentence = ExplainStep(Record, Before);
+  Entry.Before = TableauTable(Before, View, &Record);
+  Entry.Ratios = RatioTable(Record, View);
+  Entry.Sentence = ExplainStep(Record, Before, View);
   if (WithAfter && Record.Outcome == TStepOutcome::Pivot) {
     TExactRun After = Before;
     ApplyEvent(After, Event);
     Entry.AfterCaption = QStringLiteral("Таблица после шага %1:").arg(Record.Number);
-    Entry.After = TableauTable(After);
+    Entry.After = TableauTable(After, View);
   }
   return Entry;
 }
 
-TJournalEntry JournalEntry(const TRunLog& Log, int k) {
-  return JournalEntry(Log.Events()[static_cast<std::size_t>(k)], Log.RunAfter(k), true);
+TJournalEntry JournalEntry(const TRunLog& Log, int k, TNumberView View) {
+  return JournalEntry(Log.Events()[static_cast<std::size_t>(k)], Log.RunAfter(k), true, View);
 }

@@ -22,9 +22,10 @@ struct TJournalEntry {
 extern const QString RatioTestCaption;
 
 // The line of the event in the journal's list; needs no replay.
-QString EntryTitle(const TRunEvent& Event);
+QString EntryTitle(const TRunEvent& Event, TNumberView View);
 
-// Event from the run before it; the tableau after it only WithAfter.
-TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter);
+// Event from the run before it, numbers in View; the tableau after it only WithAfter.
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter,
+                           TNumberView View);
 // Event k (0-based) of the log, the run before it replayed.
-TJournalEntry JournalEntry(const TRunLog& Log, int k);
+TJournalEntry JournalEntry(const TRunLog& Log, int k, TNumberView View);

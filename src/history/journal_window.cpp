@@ -53,8 +53,8 @@ void ShowPart(QLabel* Caption, const QString& Text, TStringGrid* Grid, const TTe
 
 }  // namespace
 
-TJournalWindow::TJournalWindow(const TRunLog& Log, QWidget* Parent)
-    : QWidget(Parent, Qt::Window), FLog(Log) {
+TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), FLog(Log), FView(View) {
   setWindowTitle(QStringLiteral("Журнал решения"));
   Entries = new QListWidget(this);
   Entries->setMinimumWidth(220);
@@ -85,10 +85,11 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, QWidget* Parent)
 
   connect(Entries, &QListWidget::currentRowChanged, this, &TJournalWindow::ShowEntry);
   resize(980, 640);
-  Follow();
+  Follow(View);
 }
 
-void TJournalWindow::Follow() {
+void TJournalWindow::Follow(TNumberView View) {
+  FView = View;
   const int Count = FLog.Empty() ? 0 : FLog.Position();
   const int Chosen = Entries->currentRow();
   const bool AtEnd = Chosen < 0 || Chosen == Entries->count() - 1;
@@ -98,7 +99,7 @@ void TJournalWindow::Follow() {
       delete Entries->takeItem(Entries->count() - 1);
     }
     for (int k = 0; k < Count; ++k) {
-      const QString Title = EntryTitle(FLog.Events()[static_cast<std::size_t>(k)]);
+      const QString Title = EntryTitle(FLog.Events()[static_cast<std::size_t>(k)], FView);
       if (k < Entries->count()) {
         Entries->item(k)->setText(Title);
       } else {
@@ -119,7 +120,7 @@ void TJournalWindow::ShowEntry(int k) {
     Origin->hide();
     return;
   }
-  const TJournalEntry Entry = JournalEntry(FLog, k);
+  const TJournalEntry Entry = JournalEntry(FLog, k, FView);
   ShowPart(BeforeCaption, Entry.BeforeCaption, Before, Entry.Before);
   ShowPart(RatiosCaption, RatioTestCaption, Ratios, Entry.Ratios);
   Sentence->setText(Entry.Sentence);

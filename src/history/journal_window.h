@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/run_log.h"
+#include "method/rational_text.h"
 
 #include <QWidget>
 
@@ -17,11 +18,11 @@ class TJournalWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TJournalWindow(const TRunLog& Log, QWidget* Parent = nullptr);
+  TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Parent = nullptr);
 
-  // Takes the events up to the log's position, in the current view. The last
+  // Takes the events up to the log's position, numbers in View. The last
   // entry stays chosen when it was; another chosen entry stays while it exists.
-  void Follow();
+  void Follow(TNumberView View);
 
   QListWidget* Entries;
   QLabel* BeforeCaption;
@@ -37,5 +38,7 @@ class TJournalWindow : public QWidget {
   void ShowEntry(int k);
 
   const TRunLog& FLog;
+  // The view the entries are written in, as Follow last gave it.
+  TNumberView FView;
   QScrollArea* FScroll;
 };

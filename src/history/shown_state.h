@@ -2,6 +2,7 @@
 
 #include "history/packed_problem.h"
 #include "method/problem_notes.h"
+#include "method/rational_text.h"
 #include "platform/grid_model.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ struct TShownState {
   std::vector<int> Numbers;
   // The view the grids' numbers were written in: shown again in another
   // view, they are written anew.
-  bool Fractions = false;
+  TNumberView View = TNumberView::Decimals;
   QString Separator;
   TPackedProblem Problem;
   TProblemNotes Notes;

@@ -1,8 +1,8 @@
 #include "history/tableau_table.h"
 
 #include "method/rational_text.h"
-#include "method/step_explanation.h"
 #include "method/whole_tableau.h"
+#include "sentences/step_explanation.h"
 
 namespace {
 
@@ -14,12 +14,13 @@ int TableauColumn(int j) {
   return j + 1;
 }
 
-QString ValueText(const TQuotient& Value) {
+QString ValueText(const TQuotient& Value, TNumberView View) {
   // Many entries are exact zeros, which no double can tell from tiny values.
   if (sgn(Value.Numerator) == 0) {
     return QStringLiteral("0");
   }
-  return ShownText(NearestDouble(Value.Numerator, Value.Denominator), [&] { return Value; });
+  return ShownText(
+      NearestDouble(Value.Numerator, Value.Denominator), [&] { return Value; }, View);
 }
 
 void MarkRow(TTextTable& Table, int Row, TCellMark Mark) {
@@ -36,7 +37,7 @@ void MarkColumn(TTextTable& Table, int Col, TCellMark Mark) {
 
 }  // namespace
 
-TTextTable TableauTable(const TExactRun& Run, const TStepRecord* Step) {
+TTextTable TableauTable(const TExactRun& Run, TNumberView View, const TStepRecord* Step) {
   const TExactTableau& T = Run.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
@@ -54,7 +55,7 @@ TTextTable TableauTable(const TExactRun& Run, const TStepRecord* Step) {
     const std::vector<TQuotient> Values = WholeTableauRow(T, i);
     for (int j = 0; j <= n + m; ++j) {
       Table.At(TableauRow(i), TableauColumn(j)).Text =
-          ValueText(Values[static_cast<std::size_t>(j)]);
+          ValueText(Values[static_cast<std::size_t>(j)], View);
     }
   }
   // The structural columns apart from the slacks, as on the window's grid.
@@ -70,7 +71,7 @@ TTextTable TableauTable(const TExactRun& Run, const TStepRecord* Step) {
   return Table;
 }
 
-TTextTable RatioTable(const TStepRecord& Step) {
+TTextTable RatioTable(const TStepRecord& Step, TNumberView View) {
   const int Count = static_cast<int>(Step.Candidates.size());
   if (Count == 0) {
     return {};
@@ -83,9 +84,9 @@ TTextTable RatioTable(const TStepRecord& Step) {
   for (int k = 0; k < Count; ++k) {
     const TRatioCandidate& Candidate = Step.Candidates[static_cast<std::size_t>(k)];
     Table.At(0, k + 1).Text = VariableName(Candidate.Variable);
-    Table.At(1, k + 1).Text = ShownText(Candidate.Entry);
-    Table.At(2, k + 1).Text = ShownText(Candidate.ReducedCost);
-    Table.At(3, k + 1).Text = ShownText(Candidate.Ratio);
+    Table.At(1, k + 1).Text = ShownText(Candidate.Entry, View);
+    Table.At(2, k + 1).Text = ShownText(Candidate.ReducedCost, View);
+    Table.At(3, k + 1).Text = ShownText(Candidate.Ratio, View);
   }
   if (Step.Chosen >= 0) {
     MarkColumn(Table, Step.Chosen + 1, TCellMark::EnteringColumn);

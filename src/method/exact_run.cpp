@@ -62,8 +62,8 @@ TStepRecord TExactRun::TakePlan() {
   return Plan;
 }
 
-QString TExactRun::CellText(int i, int j) const {
-  if (FractionsView()) {
+QString TExactRun::CellText(int i, int j, TNumberView View) const {
+  if (View == TNumberView::Fractions) {
     return FTableau.IsZero(i, j) ? QStringLiteral("0") : FractionText(FTableau.Value(i, j));
   }
   return DigitsText(CellDigits(i, j));
@@ -77,12 +77,15 @@ TDecimalDigits TExactRun::CellDigits(int i, int j) const {
   return ShownDigits(FTableau.Nearest(i, j), [&] { return FTableau.Quotient(i, j); });
 }
 
-QString TExactRun::ObjectiveText() const {
-  return ShownText(-FTableau.Nearest(0, 0), [&] {
-    TQuotient Z = FTableau.Quotient(0, 0);
-    Z.Numerator = -Z.Numerator;
-    return Z;
-  });
+QString TExactRun::ObjectiveText(TNumberView View) const {
+  return ShownText(
+      -FTableau.Nearest(0, 0),
+      [&] {
+        TQuotient Z = FTableau.Quotient(0, 0);
+        Z.Numerator = -Z.Numerator;
+        return Z;
+      },
+      View);
 }
 
 void TExactRun::WriteState(TProblemState& S) const {

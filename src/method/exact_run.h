@@ -3,6 +3,7 @@
 #include "method/anti_cycling.h"
 #include "method/exact_problem.h"
 #include "method/exact_tableau.h"
+#include "method/rational_text.h"
 #include "method/step_record.h"
 #include "platform/number_text.h"
 #include "state/problem_state.h"
@@ -47,14 +48,14 @@ class TExactRun {
   // Raises as CarryOut does; on a copy, nothing is lost.
   void AddConstraint(const TExactRow& Row);
 
-  // The text that cell (i, j) of the tableau shows in the current view
-  // (i = 0..m, j = 0..n+m): the 15-digit rounding of the exact value, or its
-  // fraction. The one place where tableau values become texts.
-  QString CellText(int i, int j) const;
+  // The text that cell (i, j) of the tableau shows in the view (i = 0..m,
+  // j = 0..n+m): the 15-digit rounding of the exact value, or its fraction.
+  // The one place where tableau values become texts.
+  QString CellText(int i, int j, TNumberView View) const;
   // The digits of that text in the decimal view, to be written out later.
   TDecimalDigits CellDigits(int i, int j) const;
-  // The text of Z = -Tab[0][0].
-  QString ObjectiveText() const;
+  // The text of Z = -Tab[0][0] in the view.
+  QString ObjectiveText(TNumberView View) const;
 
   // The counts, DopAdded, NF, NB, and Tab and Orig as nearest doubles.
   void WriteState(TProblemState& S) const;

@@ -98,6 +98,34 @@ class TExactTableau {
   // Writes the structural block of B^-1 A: the start of the full tableau.
   void KeepStructuralBlock();
 
+  // The sub-steps of Pivot(r, s), each called once in this order. Row and
+  // Column are the numerators of the pivot row and column before the pivot
+  // (RowNumerators, ColumnNumerators), p = Row[s] and D the old denominator.
+  //
+  // The columns whose entries can change: column 0, the nonbasic ones and
+  // the leaving variable's; never the entering one.
+  std::vector<int> ChangingColumns(int r, int s) const;
+  // Every row i but r, over the changing columns it keeps:
+  // (Column[i] * Row[j] - M[i][j] * p) / D, exactly; NewDenominator is -p.
+  void EliminateOtherRows(int r, const std::vector<mpz_class>& Row,
+                          const std::vector<mpz_class>& Column, const std::vector<int>& Changing,
+                          const mpz_class& NewDenominator);
+  // Row r divided by the pivot element: over the new denominator -p that is
+  // its numerators negated.
+  void DividePivotRow(int r, const std::vector<int>& Changing);
+  // The unit entry of every other basic variable is the new denominator.
+  void KeepBasicUnitColumns(int r, const mpz_class& NewDenominator);
+  // Column s becomes the unit column of row r, its doubles 1 and 0.
+  void SetEnteringUnitColumn(int r, int s, const mpz_class& NewDenominator);
+  // Variable s becomes basic in row r; the leaving one takes s's place in NF.
+  void ExchangeBasis(int r, int s);
+  // The nearest doubles of the entries whose values changed: those with a
+  // nonzero entry both in the pivot column (Column[i]) and in the pivot row
+  // (Row[j]). Needs the new denominator and basis.
+  void RefreshChangedDoubles(int r, const std::vector<mpz_class>& Row,
+                             const std::vector<mpz_class>& Column,
+                             const std::vector<int>& Changing);
+
   int FVarCount = 0;
   int FConCount = 0;
   bool FFull = false;

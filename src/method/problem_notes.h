@@ -9,7 +9,7 @@
 struct TProblemNotes {
   // Integer marks of x_1..x_n, as an opened file gives them.
   std::vector<bool> Integer;
-  // The constraints that an opened file adds after optima and "Добавить
-  // ограничение" has still to offer, in order.
+  // The constraints that an opened file adds after optima and that the button
+  // adding a constraint has still to offer, in order.
   std::vector<TExactRow> Pending;
 };

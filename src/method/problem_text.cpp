@@ -1,6 +1,6 @@
 #include "method/problem_text.h"
 
-QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text, int MostTerms) {
+QString LinearText(const std::vector<TLinearTerm>& Terms, TNumberView View, int MostTerms) {
   QString Written;
   int Listed = 0;
   for (const TLinearTerm& Term : Terms) {
@@ -19,7 +19,7 @@ QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text, int M
     }
     const TRational Size = abs(A);
     if (Size != 1) {
-      Written += Text(Size) + QChar(0x00B7);
+      Written += ShownText(Size, View) + QChar(0x00B7);
     }
     const QString Name = QStringLiteral("x%1").arg(Term.Variable);
     Written += Term.Factor == 1 ? Name
@@ -31,19 +31,20 @@ QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text, int M
   return Written.isEmpty() ? QStringLiteral("0") : Written;
 }
 
-QString LinearText(const std::vector<TRational>& Coefficients, TValueText Text, int MostTerms) {
+QString LinearText(const std::vector<TRational>& Coefficients, TNumberView View, int MostTerms) {
   std::vector<TLinearTerm> Terms;
   for (std::size_t j = 0; j < Coefficients.size(); ++j) {
     Terms.push_back({static_cast<int>(j) + 1, Coefficients[j]});
   }
-  return LinearText(Terms, Text, MostTerms);
+  return LinearText(Terms, View, MostTerms);
 }
 
-QString ConstraintText(const TExactRow& Row) {
+QString ConstraintText(const TExactRow& Row, TNumberView View) {
   const QChar Sign = Row.GreaterEqual ? QChar(0x2265) : QChar(0x2264);
-  return QStringLiteral("%1 %2 %3").arg(LinearText(Row.Coefficients), Sign, ShownText(Row.Rhs));
+  return QStringLiteral("%1 %2 %3")
+      .arg(LinearText(Row.Coefficients, View), Sign, ShownText(Row.Rhs, View));
 }
 
-QString ObjectiveText(const std::vector<TRational>& Costs) {
-  return QStringLiteral("Z = %1 \u2192 min").arg(LinearText(Costs));
+QString ObjectiveText(const std::vector<TRational>& Costs, TNumberView View) {
+  return QStringLiteral("Z = %1 \u2192 min").arg(LinearText(Costs, View));
 }

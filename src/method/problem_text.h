@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// The problem in algebraic form, numbers in the current view (decimals or
+// The problem in algebraic form, numbers in the view given (decimals or
 // fractions): the picture's legend, the sentences, the journal and the report
 // write it alike.
 
@@ -20,20 +20,15 @@ struct TLinearTerm {
   mpz_class Factor = 1;
 };
 
-// How a number of the text is written: ShownText (the current view) or FractionText.
-using TValueText = QString (*)(const TRational&);
-
 // "x1 + 2·x2", "-x1 - 0,5·x4": the terms in the order given, zero ones left
-// out, "0" when all are zero; the sizes of the coefficients written by Text.
-// With MostTerms > 0, the terms after that many are "+ …".
-QString LinearText(const std::vector<TLinearTerm>& Terms, TValueText Text = ShownText,
-                   int MostTerms = 0);
+// out, "0" when all are zero. With MostTerms > 0, the terms after that many
+// are "+ …".
+QString LinearText(const std::vector<TLinearTerm>& Terms, TNumberView View, int MostTerms = 0);
 // The same where Coefficients[k] belongs to x(k+1).
-QString LinearText(const std::vector<TRational>& Coefficients, TValueText Text = ShownText,
-                   int MostTerms = 0);
+QString LinearText(const std::vector<TRational>& Coefficients, TNumberView View, int MostTerms = 0);
 
 // "x1 + 2·x2 ≥ 4": the row as typed.
-QString ConstraintText(const TExactRow& Row);
+QString ConstraintText(const TExactRow& Row, TNumberView View);
 
 // "Z = x1 + x2 → min".
-QString ObjectiveText(const std::vector<TRational>& Costs);
+QString ObjectiveText(const std::vector<TRational>& Costs, TNumberView View);

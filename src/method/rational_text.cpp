@@ -21,8 +21,6 @@ constexpr std::uint64_t kTenPow15 = 1000000000000000ULL;
 constexpr long kPlainLowest = -4;
 constexpr long kPlainHighest = 14;
 
-bool FractionsShown = false;
-
 // 10^Exponent, kept once computed: the texts of a tableau need the same few.
 const mpz_class& CachedPowerOfTen(unsigned long Exponent) {
   static thread_local std::vector<mpz_class> Powers{mpz_class(1)};
@@ -310,24 +308,16 @@ QString FractionText(const TRational& Value) {
   return Ascii(Value.get_str(10));
 }
 
-bool FractionsView() {
-  return FractionsShown;
+QString ShownText(const TRational& Value, TNumberView View) {
+  return View == TNumberView::Fractions ? FractionText(Value) : DecimalText(Value);
 }
 
-void SetFractionsView(bool Fractions) {
-  FractionsShown = Fractions;
+QString ShownText(const TRational& Value, double Nearest, TNumberView View) {
+  return View == TNumberView::Fractions ? FractionText(Value) : DecimalText(Value, Nearest);
 }
 
-QString ShownText(const TRational& Value) {
-  return FractionsShown ? FractionText(Value) : DecimalText(Value);
-}
-
-QString ShownText(const TRational& Value, double Nearest) {
-  return FractionsShown ? FractionText(Value) : DecimalText(Value, Nearest);
-}
-
-QString EntryText(const TRational& Value) {
-  if (FractionsShown) {
+QString EntryText(const TRational& Value, TNumberView View) {
+  if (View == TNumberView::Fractions) {
     return FractionText(Value);
   }
   const QString Decimal = DecimalText(Value);

@@ -39,19 +39,19 @@ TDecimalDigits ShownDigits(double Nearest, const TExactValue& Exact) {
 // The exact value as "7" or "-5/3": lowest terms, the minus in front.
 QString FractionText(const TRational& Value);
 
-// Which view the window shows: decimals (at start) or fractions.
-bool FractionsView();
-void SetFractionsView(bool Fractions);
+// Which way numbers are written: decimals (the window starts so) or fractions.
+// The view is handed to whatever writes numbers; nothing below the window keeps one.
+enum class TNumberView { Decimals, Fractions };
 
-// What a cell, a label or a report shows for the value in the current view.
-QString ShownText(const TRational& Value);
-QString ShownText(const TRational& Value, double Nearest);
+// What a cell, a label or a report shows for the value in the view.
+QString ShownText(const TRational& Value, TNumberView View);
+QString ShownText(const TRational& Value, double Nearest, TNumberView View);
 // The same for a value given by its nearest double, with Exact() giving the
 // exact value as a TQuotient only when the text needs it: a tableau of
 // thousands of cells is shown with hardly any exact arithmetic.
 template <typename TExactValue>
-QString ShownText(double Nearest, const TExactValue& Exact) {
-  if (FractionsView()) {
+QString ShownText(double Nearest, const TExactValue& Exact, TNumberView View) {
+  if (View == TNumberView::Fractions) {
     return FractionText(Exact().Reduced());
   }
   return DigitsText(ShownDigits(Nearest, Exact));
@@ -61,4 +61,4 @@ QString ShownText(double Nearest, const TExactValue& Exact) {
 // blank made "0"): a text that reads back as exactly the value. The fraction
 // in the fractions view; otherwise the decimal text when it is exact, else the
 // value's whole decimal expansion when it has one, else the fraction.
-QString EntryText(const TRational& Value);
+QString EntryText(const TRational& Value, TNumberView View);

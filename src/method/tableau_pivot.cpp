@@ -7,6 +7,26 @@
 // row or column whose entry in the pivot column or row is 0 keeps its values
 // (only their common denominator changes), so their doubles are not redone.
 
+void TExactTableau::Pivot(int r, int s) {
+  std::vector<mpz_class> Row;
+  std::vector<mpz_class> Column;
+  RowNumerators(r, Row);
+  ColumnNumerators(s, Column);
+  if (!FFull) {
+    // The structural block shows the row and column as computed before the pivot.
+    ShowComputed(r, s, Row, Column);
+  }
+  const std::vector<int> Changing = ChangingColumns(r, s);
+  const mpz_class NewDenominator = -Row[s];
+  EliminateOtherRows(r, Row, Column, Changing, NewDenominator);
+  DividePivotRow(r, Changing);
+  KeepBasicUnitColumns(r, NewDenominator);
+  SetEnteringUnitColumn(r, s, NewDenominator);
+  FDenominator = NewDenominator;
+  ExchangeBasis(r, s);
+  RefreshChangedDoubles(r, Row, Column, Changing);
+}
+
 void TExactTableau::ShowComputed(int r, int s, const std::vector<mpz_class>& Row,
                                  const std::vector<mpz_class>& Column) {
   const mpz_class RowDenominator = FDenominator * RowScale(r);
@@ -24,18 +44,8 @@ void TExactTableau::ShowComputed(int r, int s, const std::vector<mpz_class>& Row
   }
 }
 
-void TExactTableau::Pivot(int r, int s) {
-  const int m = FConCount;
-  const int Width = FVarCount + m + 1;
-  std::vector<mpz_class> Row;
-  std::vector<mpz_class> Column;
-  RowNumerators(r, Row);
-  ColumnNumerators(s, Column);
-  if (!FFull) {
-    // The structural block shows the row and column as computed before the pivot.
-    ShowComputed(r, s, Row, Column);
-  }
-
+std::vector<int> TExactTableau::ChangingColumns(int r, int s) const {
+  const int Width = FVarCount + FConCount + 1;
   const int Leaving = FNB[r];
   std::vector<int> Changing;
   Changing.reserve(static_cast<std::size_t>(Width));
@@ -44,9 +54,15 @@ void TExactTableau::Pivot(int r, int s) {
       Changing.push_back(j);
     }
   }
-  const mpz_class NewDenominator = -Row[s];
+  return Changing;
+}
+
+void TExactTableau::EliminateOtherRows(int r, const std::vector<mpz_class>& Row,
+                                       const std::vector<mpz_class>& Column,
+                                       const std::vector<int>& Changing,
+                                       const mpz_class& NewDenominator) {
   mpz_class Product;
-  for (int i = 0; i <= m; ++i) {
+  for (int i = 0; i <= FConCount; ++i) {
     if (i == r) {
       continue;
     }
@@ -67,24 +83,35 @@ void TExactTableau::Pivot(int r, int s) {
       mpz_divexact(Entry.get_mpz_t(), Product.get_mpz_t(), FDenominator.get_mpz_t());
     }
   }
+}
+
+void TExactTableau::DividePivotRow(int r, const std::vector<int>& Changing) {
   for (int j : Changing) {
     if (Kept(r, j)) {
       mpz_neg(At(r, j).get_mpz_t(), At(r, j).get_mpz_t());
     }
   }
-  for (int i = 1; i <= m; ++i) {
+}
+
+void TExactTableau::KeepBasicUnitColumns(int r, const mpz_class& NewDenominator) {
+  for (int i = 1; i <= FConCount; ++i) {
     if (i != r && Kept(i, FNB[i])) {
       At(i, FNB[i]) = NewDenominator;
     }
   }
-  for (int i = 0; i <= m; ++i) {
+}
+
+void TExactTableau::SetEnteringUnitColumn(int r, int s, const mpz_class& NewDenominator) {
+  for (int i = 0; i <= FConCount; ++i) {
     if (Kept(i, s)) {
       At(i, s) = i == r ? NewDenominator : mpz_class(0);
       FTab[i][s] = i == r ? 1.0 : 0.0;
     }
   }
-  FDenominator = NewDenominator;
+}
 
+void TExactTableau::ExchangeBasis(int r, int s) {
+  const int Leaving = FNB[r];
   const int Position = FNfPosition[s];
   FNF[Position] = Leaving;
   FNfPosition[Leaving] = Position;
@@ -92,9 +119,13 @@ void TExactTableau::Pivot(int r, int s) {
   FNB[r] = s;
   FBasicRow[s] = r;
   FBasicRow[Leaving] = 0;
+}
 
+void TExactTableau::RefreshChangedDoubles(int r, const std::vector<mpz_class>& Row,
+                                          const std::vector<mpz_class>& Column,
+                                          const std::vector<int>& Changing) {
   mpz_class RowDenominator;
-  for (int i = 0; i <= m; ++i) {
+  for (int i = 0; i <= FConCount; ++i) {
     if (i != r && sgn(Column[i]) == 0) {
       continue;
     }

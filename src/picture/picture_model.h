@@ -2,6 +2,7 @@
 
 #include "method/exact_problem.h"
 #include "method/rational.h"
+#include "method/rational_text.h"
 
 #include <vector>
 
@@ -22,9 +23,11 @@ inline bool operator!=(const TExactPoint& A, const TExactPoint& B) {
 // included) and the run so far. Path holds the basic solution (x1, x2) of every
 // step shown, in order, the first being the starting basis and the last the
 // current one; it is empty before a run. Optimal says that the last one is an
-// optimum of the problem with every constraint it now has.
+// optimum of the problem with every constraint it now has. Numbers is the view
+// its texts write numbers in.
 struct TPictureModel {
   TExactProblem Problem;
   std::vector<TExactPoint> Path;
   bool Optimal = false;
+  TNumberView Numbers = TNumberView::Decimals;
 };

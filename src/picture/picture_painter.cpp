@@ -189,7 +189,7 @@ void PaintConstraint(QPainter& P, const TFrame& Frame, const TConstraintLine& Li
 
 // The dashed level line with its value at its lower end, on the side where Z grows.
 void PaintLevel(QPainter& P, const TFrame& Frame, const std::vector<TRational>& Costs,
-                const TLevelLine& Level) {
+                const TLevelLine& Level, TNumberView View) {
   if (!Level.Segment) {
     return;
   }
@@ -204,7 +204,7 @@ void PaintLevel(QPainter& P, const TFrame& Frame, const std::vector<TRational>& 
   const QPointF End = AtFrom ? From : To;
   const QPointF Inwards = Unit(AtFrom ? To - From : From - To);
   P.setFont(PictureFont(P.font(), 13, true));
-  const QString Text = QStringLiteral("Z = %1").arg(ShownText(Level.Value));
+  const QString Text = QStringLiteral("Z = %1").arg(ShownText(Level.Value, View));
   const double Width = QFontMetricsF(P.font()).horizontalAdvance(Text);
   DrawTag(P, Text, End + Inwards * (Width / 2 + 16) + Up * 14, LevelLineColour, Frame.Plot);
 }
@@ -312,11 +312,12 @@ class TLegend {
 
 void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
   TLegend Legend(P, Box);
-  Legend.Line(ObjectiveText(Scene.Costs), AxisColour, true);
+  Legend.Line(ObjectiveText(Scene.Costs, Scene.Numbers), AxisColour, true);
   Legend.Gap();
   for (const TConstraintLine& Line : Scene.Lines) {
     const QColor Colour = LineColour(Line);
-    QString Text = QStringLiteral("(%1)  %2").arg(Line.Number).arg(ConstraintText(Line));
+    QString Text =
+        QStringLiteral("(%1)  %2").arg(Line.Number).arg(ConstraintText(Line, Scene.Numbers));
     if (Line.Added) {
       Text += QStringLiteral(" \u2014 добавлено");
     }
@@ -340,12 +341,13 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
     P.drawRect(Sample);
   });
   if (Scene.Level) {
-    Legend.Line(QStringLiteral("линия уровня Z = %1").arg(ShownText(Scene.Level->Value)),
-                LevelLineColour, false, [&](const QRectF& Sample) {
-                  P.setPen(QPen(LevelLineColour, 2, Qt::DashLine, Qt::FlatCap));
-                  P.drawLine(QPointF(Sample.left(), Sample.center().y()),
-                             QPointF(Sample.right(), Sample.center().y()));
-                });
+    Legend.Line(
+        QStringLiteral("линия уровня Z = %1").arg(ShownText(Scene.Level->Value, Scene.Numbers)),
+        LevelLineColour, false, [&](const QRectF& Sample) {
+          P.setPen(QPen(LevelLineColour, 2, Qt::DashLine, Qt::FlatCap));
+          P.drawLine(QPointF(Sample.left(), Sample.center().y()),
+                     QPointF(Sample.right(), Sample.center().y()));
+        });
   }
   if (Scene.Marks.empty()) {
     return;
@@ -355,8 +357,8 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
   for (const TPathMark& Mark : Scene.Marks) {
     const bool Optimum = Scene.Optimal && Mark.Point == Scene.Path.back();
     QString Text = QStringLiteral("%1:  %2,  Z = %3")
-                       .arg(StepsText(Mark.Steps), PointText(Mark.Point),
-                            ShownText(ObjectiveValue(Scene.Costs, Mark.Point)));
+                       .arg(StepsText(Mark.Steps), PointText(Mark.Point, Scene.Numbers),
+                            ShownText(ObjectiveValue(Scene.Costs, Mark.Point), Scene.Numbers));
     if (Optimum) {
       Text += QStringLiteral(" \u2014 оптимум");
     }
@@ -403,7 +405,7 @@ void PaintScene(QPainter& P, const TPictureScene& Scene, const QRectF& Area) {
       }
     }
     if (Scene.Level) {
-      PaintLevel(P, Frame, Scene.Costs, *Scene.Level);
+      PaintLevel(P, Frame, Scene.Costs, *Scene.Level, Scene.Numbers);
     }
     PaintPath(P, Frame, Scene);
     if (Scene.Region.Empty()) {

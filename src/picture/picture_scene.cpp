@@ -2,6 +2,7 @@
 
 TPictureScene BuildScene(const TPictureModel& Model) {
   TPictureScene Scene;
+  Scene.Numbers = Model.Numbers;
   Scene.Plane = IsPlaneProblem(Model.Problem);
   if (!Scene.Plane) {
     return Scene;

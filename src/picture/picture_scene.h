@@ -29,6 +29,7 @@ struct TPictureScene {
   std::vector<TExactPoint> Path;
   std::vector<TPathMark> Marks;
   bool Optimal = false;
+  TNumberView Numbers = TNumberView::Decimals;  // the view of the legend's and tags' numbers
 };
 
 TPictureScene BuildScene(const TPictureModel& Model);

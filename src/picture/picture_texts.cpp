@@ -5,12 +5,12 @@
 
 #include <QStringList>
 
-QString ConstraintText(const TConstraintLine& Line) {
-  return ConstraintText(TExactRow{{Line.A1, Line.A2}, Line.GreaterEqual, Line.B});
+QString ConstraintText(const TConstraintLine& Line, TNumberView View) {
+  return ConstraintText(TExactRow{{Line.A1, Line.A2}, Line.GreaterEqual, Line.B}, View);
 }
 
-QString PointText(const TExactPoint& Point) {
-  return QStringLiteral("(%1; %2)").arg(ShownText(Point.X1), ShownText(Point.X2));
+QString PointText(const TExactPoint& Point, TNumberView View) {
+  return QStringLiteral("(%1; %2)").arg(ShownText(Point.X1, View), ShownText(Point.X2, View));
 }
 
 QString StepsText(const std::vector<int>& Steps) {

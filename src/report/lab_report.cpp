@@ -4,8 +4,8 @@
 #include "history/journal_entry.h"
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
-#include "method/step_explanation.h"
 #include "report/table_formats.h"
+#include "sentences/step_explanation.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -29,13 +29,13 @@ void AddTable(TReportSection& Section, const QString& Caption, const TTextTable&
   }
 }
 
-TReportSection ProblemSection(const TRunLog& Log) {
+TReportSection ProblemSection(const TRunLog& Log, TNumberView View) {
   const TExactProblem& Problem = Log.Entered();
   QStringList Lines;
-  Lines << ObjectiveText(Problem.Costs);
+  Lines << ObjectiveText(Problem.Costs, View);
   int Number = 0;
   for (const TExactRow& Row : Problem.Rows) {
-    Lines << QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Row));
+    Lines << QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Row, View));
   }
   QStringList Variables;
   for (int j = 1; j <= Problem.VarCount(); ++j) {
@@ -49,7 +49,7 @@ TReportSection ProblemSection(const TRunLog& Log) {
   for (int k = 0; k < Log.Position(); ++k) {
     const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
     if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
-      QString Line = QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Event.Added));
+      QString Line = QStringLiteral("(%1) %2").arg(++Number).arg(ConstraintText(Event.Added, View));
       Added << (Event.Origin.isEmpty() ? Line : Line + QStringLiteral(" — ") + Event.Origin);
     }
   }
@@ -63,10 +63,10 @@ TReportSection ProblemSection(const TRunLog& Log) {
 
 // The entry of Event, from Run as it stood before the event; Run goes on to
 // the run after it.
-TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run) {
-  TReportSection Section{Block(TKind::EntryHeading, EntryTitle(Event))};
+TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView View) {
+  TReportSection Section{Block(TKind::EntryHeading, EntryTitle(Event, View))};
   if (Event.Kind == TRunEvent::TKind::Step) {
-    const TJournalEntry Entry = JournalEntry(Event, Run, false);
+    const TJournalEntry Entry = JournalEntry(Event, Run, false, View);
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
@@ -76,7 +76,7 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run) {
     // answer) shows; the one it found, the entry before. Its sentence is
     // said from the run it made.
     ApplyEvent(Run, Event);
-    Section.push_back(Block(TKind::Text, ExplainEvent(Event, Run)));
+    Section.push_back(Block(TKind::Text, ExplainEvent(Event, Run, View)));
   }
   if (!Event.Origin.isEmpty()) {
     Section.push_back(
@@ -87,7 +87,7 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run) {
 
 // The optimum with its check, no feasible solution, or a run that has not
 // ended yet with the tableau it stands at; Now is the run where the window stands.
-TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now) {
+TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberView View) {
   const int Shown = Log.Position();
   const TRunEvent* Last = Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
   const TStepOutcome Outcome =
@@ -95,7 +95,7 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now) {
   TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
   switch (Outcome) {
     case TStepOutcome::Optimal:
-      Section.push_back(Block(TKind::Text, ExplainOptimum(Now)));
+      Section.push_back(Block(TKind::Text, ExplainOptimum(Now, View)));
       break;
     case TStepOutcome::NoFeasibleSolution:
       Section.push_back(Block(
@@ -106,7 +106,7 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now) {
       Section.push_back(
           Block(TKind::Text,
                 QStringLiteral("Решение ещё не закончено: сделано шагов — %1.").arg(Now.Steps())));
-      AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now));
+      AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now, View));
       break;
   }
   return Section;
@@ -141,7 +141,7 @@ QString BlockHtml(const TReportBlock& Block) {
 
 }  // namespace
 
-std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date,
+std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
                                            const TProgress& Progress) {
   const QString DateText =
       QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
@@ -150,17 +150,17 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
       {Block(TKind::Title, ReportTitle),
        Block(TKind::Text,
              QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
-  Sections.push_back(ProblemSection(Log));
+  Sections.push_back(ProblemSection(Log, View));
   const std::size_t FirstEntry = Sections.size();
   // One walk through the run: each event from the run before it.
   TExactRun Run = Log.RunAfter(0);
   for (int k = 0; k < Log.Position(); ++k) {
-    Sections.push_back(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run));
+    Sections.push_back(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
     if (Progress) {
       Progress(k + 1, Log.Position());
     }
   }
-  Sections.push_back(AnswerSection(Log, Run));
+  Sections.push_back(AnswerSection(Log, Run, View));
   // The heading stays with the first entry on its page.
   TReportSection& First = Sections[FirstEntry];
   First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/run_log.h"
+#include "method/rational_text.h"
 #include "platform/text_table.h"
 
 #include <QDate>
@@ -13,8 +14,8 @@
 // The lab report of a run: the program's name and the date, the problem as
 // typed in algebraic form with the constraints added after optima, every
 // event the window has shown (up to the log's position) as the journal shows
-// it, and the answer with its check. Numbers in the current view, decimals
-// or fractions. Each tableau is shown once: a step shows the tableau it found
+// it, and the answer with its check. Numbers in the view given, decimals or
+// fractions. Each tableau is shown once: a step shows the tableau it found
 // with its marks; the tableau an added constraint made is the next step's.
 
 struct TReportBlock {
@@ -32,7 +33,7 @@ using TReportSection = std::vector<TReportBlock>;
 using TProgress = std::function<void(int Done, int Total)>;
 
 // Progress, when set, hears of every event made into a section.
-std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date,
+std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
                                            const TProgress& Progress = {});
 
 // The report as one HTML document without external files, well-formed XML.

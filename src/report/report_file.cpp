@@ -18,7 +18,7 @@ const QString NotSaved = QStringLiteral("Отчёт не сохранён");
 
 }  // namespace
 
-void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
+void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
                      const std::function<void(int Percent)>& Progress) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   const bool Html = Suffix == QLatin1String("html") || Suffix == QLatin1String("htm");
@@ -41,7 +41,8 @@ void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
       Progress(From + Share * Done / std::max(1, Total));
     };
   };
-  const std::vector<TReportSection> Sections = ReportSections(Log, Date, Report(0, SectionsShare));
+  const std::vector<TReportSection> Sections =
+      ReportSections(Log, Date, View, Report(0, SectionsShare));
   const QByteArray Bytes = Html ? ReportHtml(Sections).toUtf8()
                                 : ReportPdf(Sections, Report(SectionsShare, 100 - SectionsShare));
   WriteWholeFile(Path, Bytes, NotSaved);

@@ -8,7 +8,7 @@
 // Only texts change; the grids show the run's tableau only once a step or an
 // added constraint has written it, and until then keep the texts as entered.
 void TMainForm::ShowFractions(bool Fractions) {
-  SetFractionsView(Fractions);
+  FNumberView = Fractions ? TNumberView::Fractions : TNumberView::Decimals;
   ShowNumbersAgain();
 }
 

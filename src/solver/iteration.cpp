@@ -1,9 +1,9 @@
 #include "solver/iteration.h"
 
 #include "method/exact_run.h"
-#include "method/step_explanation.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "sentences/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/pending_constraints.h"
@@ -31,7 +31,7 @@ const TStepRecord* TakeStep(TStepRecord Record) {
     MainForm->Timer->stop();
   }
   // Said of the run as the step finds it; the status line keeps it after the reset.
-  const QString Said = ExplainStep(Record, ExactRun);
+  const QString Said = ExplainStep(Record, ExactRun, MainForm->NumberView());
   if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
     RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
     MainForm->ExplainRunEvent(Said);
@@ -62,7 +62,7 @@ void TMainForm::TimerTimer(QObject*) {
       dopogr->setEnabled(true);
       OfferPendingConstraint(*this, Notes);
       RunLog.Append({TRunEvent::TKind::Step, Planned, {}, {}}, ExactRun);
-      ExplainRunEvent(ExplainOptimum(ExactRun));
+      ExplainRunEvent(ExplainOptimum(ExactRun, NumberView()));
       emit RunChanged();
       return;
     }

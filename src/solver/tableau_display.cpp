@@ -18,13 +18,13 @@ namespace {
 // worked out.
 class TValueWriter {
  public:
-  explicit TValueWriter(const TExactRun& Run)
-      : FRun(Run), FFractions(FractionsView()), FZero(DecimalDigits(false, 0, 0)) {}
+  TValueWriter(const TExactRun& Run, TNumberView View)
+      : FRun(Run), FView(View), FZero(DecimalDigits(false, 0, 0)) {}
 
   // Tableau cell (i, j) into cell (ACol, ARow) of the grid.
   void operator()(TStringGrid* Grid, int ACol, int ARow, int i, int j) const {
-    if (FFractions) {
-      Grid->SetCell(ACol, ARow, FRun.CellText(i, j));
+    if (FView == TNumberView::Fractions) {
+      Grid->SetCell(ACol, ARow, FRun.CellText(i, j, FView));
       return;
     }
     if (FRun.Tableau().IsZero(i, j)) {
@@ -36,7 +36,7 @@ class TValueWriter {
 
  private:
   const TExactRun& FRun;
-  const bool FFractions;
+  const TNumberView FView;
   const TDecimalDigits FZero;
 };
 
@@ -44,8 +44,8 @@ class TValueWriter {
 void WriteBasicSolution(const TExactRun& Run) {
   TMainForm& F = *MainForm;
   const TExactTableau& T = Run.Tableau();
-  F.Z->setText(Run.ObjectiveText());
-  const TValueWriter Write(Run);
+  F.Z->setText(Run.ObjectiveText(F.NumberView()));
+  const TValueWriter Write(Run, F.NumberView());
   for (int k = 1; k <= T.VarCount(); ++k) {
     F.TableBR->SetCell(T.NF(k) - 1, 0, QStringLiteral("0"));
   }
@@ -81,7 +81,7 @@ void ShowTableau() {
   const TExactTableau& T = ExactRun.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  const TValueWriter Write(ExactRun);
+  const TValueWriter Write(ExactRun, F.NumberView());
   Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
     Write(F.TableB, 0, i - 1, i, 0);

@@ -58,9 +58,9 @@ void TMainForm::AddClick(QObject*) {
   QStringList Negated;
   if (Negate) {
     for (int Col = 0; Col < n; ++Col) {
-      Negated << EntryText(-CoefficientValue(*TableGB, Col, m));
+      Negated << EntryText(-CoefficientValue(*TableGB, Col, m), NumberView());
     }
-    Negated << EntryText(-Rhs);
+    Negated << EntryText(-Rhs, NumberView());
   }
 
   ClearLimitRefusal(error);

@@ -3,6 +3,7 @@
 #include "history/run_log.h"
 #include "method/exact_run.h"
 #include "method/problem_notes.h"
+#include "method/rational_text.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
 
@@ -143,6 +144,8 @@ class TMainForm : public QWidget {
   // Вид → Дроби: every number of the window, the journal and the picture in
   // fractions, or in decimals again; nothing else changes.
   void ShowFractions(bool Fractions);
+  // The view every number of the window is written in, as ShowFractions set it.
+  TNumberView NumberView() const { return FNumberView; }
   // The numbers the window shows written again in the current view and
   // separator (after the view or the locale changed).
   void ShowNumbersAgain();
@@ -199,6 +202,7 @@ class TMainForm : public QWidget {
   TJournalWindow* FJournal = nullptr;
   QString FFileFolder;
   int FZoom = 100;
+  TNumberView FNumberView = TNumberView::Decimals;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
 };

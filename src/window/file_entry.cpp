@@ -14,14 +14,14 @@ void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
   for (const TExactRow& Row : Entered.Rows) {
     const int m = Problem.ConCount;
     for (int j = 0; j < Entered.VarCount(); ++j) {
-      Form.TableGB->SetCell(j, m, EntryText(Row.Coefficients[j]));
+      Form.TableGB->SetCell(j, m, EntryText(Row.Coefficients[j], Form.NumberView()));
     }
-    Form.TableB->SetCell(0, m, EntryText(Row.Rhs));
+    Form.TableB->SetCell(0, m, EntryText(Row.Rhs, Form.NumberView()));
     (Row.GreaterEqual ? Form.Big : Form.Small)->setChecked(true);
     Form.AddClick(Form.Add);
   }
   for (int j = 0; j < Entered.VarCount(); ++j) {
-    Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j]));
+    Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j], Form.NumberView()));
   }
   // A file without integer marks leaves the notes as a typed problem has them.
   if (std::find(File.Integer.begin(), File.Integer.end(), true) != File.Integer.end()) {

@@ -9,7 +9,7 @@
 
 void TMainForm::ShowJournal() {
   if (!FJournal) {
-    FJournal = new TJournalWindow(RunLog, this);
+    FJournal = new TJournalWindow(RunLog, NumberView(), this);
     for (TStringGrid* Grid : FJournal->findChildren<TStringGrid*>()) {
       CopySelectionOnKey(Grid);
     }
@@ -22,7 +22,7 @@ void TMainForm::ShowJournal() {
     }
     FJournal->move(Place);
   } else {
-    FJournal->Follow();
+    FJournal->Follow(NumberView());
   }
   FJournal->show();
   FJournal->raise();
@@ -31,6 +31,6 @@ void TMainForm::ShowJournal() {
 
 void TMainForm::FollowInJournal() {
   if (FJournal && FJournal->isVisible()) {
-    FJournal->Follow();
+    FJournal->Follow(NumberView());
   }
 }

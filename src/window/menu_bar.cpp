@@ -1,4 +1,3 @@
-#include "method/rational_text.h"
 #include "platform/dialogs.h"
 #include "window/dialog.h"
 #include "window/help_window.h"
@@ -92,7 +91,6 @@ void TMainForm::CreateMenus() {
   QMenu* View = Menu->addMenu(QStringLiteral("&Вид"));
   ActFractions = NewAction(View, QStringLiteral("&Дроби"), Qt::CTRL | Qt::Key_D);
   ActFractions->setCheckable(true);
-  ActFractions->setChecked(FractionsView());
   connect(ActFractions, &QAction::toggled, this,
           [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });
   ActJournal = NewAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);

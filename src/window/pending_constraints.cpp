@@ -5,9 +5,9 @@
 
 void WriteAddedConstraint(TMainForm& Form, const TExactRow& Row) {
   for (int j = 0; j < static_cast<int>(Row.Coefficients.size()); ++j) {
-    Form.stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j]));
+    Form.stringDop->SetCell(j, 0, EntryText(Row.Coefficients[j], Form.NumberView()));
   }
-  Form.b->SetCell(0, 0, EntryText(Row.Rhs));
+  Form.b->SetCell(0, 0, EntryText(Row.Rhs, Form.NumberView()));
 }
 
 void OfferPendingConstraint(TMainForm& Form, const TProblemNotes& Notes) {

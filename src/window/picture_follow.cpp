@@ -26,6 +26,7 @@ TExactPoint BasicPoint(const TExactRun& Run) {
 
 TPictureModel PictureModel(const TMainForm& Form) {
   TPictureModel Model;
+  Model.Numbers = Form.NumberView();
   if (ExactRun.VarCount() == 0) {
     if (Problem.VarCount == 2) {
       try {

@@ -23,20 +23,20 @@ void SaveReport(const QString& Path) {
   Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
   Progress.setWindowModality(Qt::ApplicationModal);
   Progress.setMinimumDuration(500);
-  WriteReportFile(Path, Log, QDate::currentDate(),
+  WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(),
                   [&Progress](int Percent) { Progress.setValue(Percent); });
 }
 
 TTextTable CurrentTableau(const TMainForm& Form) {
   if (ExactRun.VarCount() > 0) {
-    return TableauTable(ExactRun);
+    return TableauTable(ExactRun, Form.NumberView());
   }
   if (Problem.VarCount == 0) {
     return {};
   }
   TExactRun Start;
   Start.Load(EnteredProblem(Form));
-  return TableauTable(Start);
+  return TableauTable(Start, Form.NumberView());
 }
 
 void TMainForm::ReportClick(QObject*) {

@@ -6,5 +6,5 @@
 // in another view the log gives it again.
 void TMainForm::ExplainRunEvent(const QString& Sentence) {
   const int Event = RunLog.Position() - 1;
-  ShowInView(Hint, Sentence, [Event] { return ExplainEvent(RunLog, Event); });
+  ShowInView(Hint, Sentence, [this, Event] { return ExplainEvent(RunLog, Event, NumberView()); });
 }

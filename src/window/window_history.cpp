@@ -54,7 +54,7 @@ TShownState TWindowHistory::Seen() const {
   State.Switches.push_back(F.Big->isChecked());
   State.Switches.push_back(BatchRunning());
   State.Numbers = {F.Timer->interval()};
-  State.Fractions = FractionsView();
+  State.View = F.NumberView();
   State.Separator = DecimalSeparator();
   // Mostly the same as the state packed ahead in this action, or as what the
   // window showed last: what is, is shared.
@@ -111,7 +111,8 @@ void TWindowHistory::Show(const TShownState& State) {
   // state is said as the sentence of the event the window stands after.
   const QString Said =
       State.RunLoaded && State.Position > 0
-          ? ExplainEvent(RunLog.Events()[static_cast<std::size_t>(State.Position - 1)], ExactRun)
+          ? ExplainEvent(RunLog.Events()[static_cast<std::size_t>(State.Position - 1)], ExactRun,
+                         F.NumberView())
           : QString();
   if (FPaused) {
     ShowPaused(Said);
@@ -119,7 +120,7 @@ void TWindowHistory::Show(const TShownState& State) {
     F.ExplainRunEvent(Said);
   }
   F.ShowProblemShape();
-  if (State.Fractions != FractionsView() || State.Separator != DecimalSeparator()) {
+  if (State.View != F.NumberView() || State.Separator != DecimalSeparator()) {
     F.ShowNumbersAgain();
   }
   std::vector<quint64> Revisions;

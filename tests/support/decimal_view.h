@@ -1,20 +1,16 @@
 #pragma once
 
-#include "method/rational_text.h"
 #include "platform/number_text.h"
 
 #include <gtest/gtest.h>
 
-// Numbers are written in decimals with the point before and after each test,
-// whatever the locale and the test before it left.
+// Numbers are written with the point before and after each test, whatever the
+// locale and the test before it left.
 class DecimalViewTest : public testing::Test {
  protected:
-  void SetUp() override { WriteDecimalsWithThePoint(); }
-  void TearDown() override { WriteDecimalsWithThePoint(); }
+  void SetUp() override { UseThePoint(); }
+  void TearDown() override { UseThePoint(); }
 
  private:
-  static void WriteDecimalsWithThePoint() {
-    SetDecimalSeparator(QStringLiteral("."));
-    SetFractionsView(false);
-  }
+  static void UseThePoint() { SetDecimalSeparator(QStringLiteral(".")); }
 };

@@ -1,6 +1,5 @@
 #include "support/form_fixture.h"
 
-#include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "support/editor_input.h"
 
@@ -17,7 +16,6 @@
 
 void FormTest::SetUp() {
   Problem = TProblemState{};
-  SetFractionsView(false);
   SetDecimalSeparator(QStringLiteral("."));
   SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {
     FBoxes.push_back({Kind, Text, Caption});
@@ -30,8 +28,6 @@ void FormTest::SetUp() {
 
 void FormTest::TearDown() {
   delete Form;
-  // The view outlives the window; the next test starts in decimals.
-  SetFractionsView(false);
   SetBoxHook({});
   for (const RecordedBox& Box : FBoxes) {
     ADD_FAILURE() << "unexpected box: " << Box.Text.toStdString();

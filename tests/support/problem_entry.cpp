@@ -12,14 +12,14 @@ void EnterProblem(TMainForm& Form, const TExactProblem& Entered) {
   for (const TExactRow& Row : Entered.Rows) {
     const int r = Problem.ConCount;
     for (int j = 0; j < Entered.VarCount(); ++j) {
-      Form.TableGB->SetCell(j, r, EntryText(Row.Coefficients[j]));
+      Form.TableGB->SetCell(j, r, EntryText(Row.Coefficients[j], Form.NumberView()));
     }
-    Form.TableB->SetCell(0, r, EntryText(Row.Rhs));
+    Form.TableB->SetCell(0, r, EntryText(Row.Rhs, Form.NumberView()));
     (Row.GreaterEqual ? Form.Big : Form.Small)->click();
     Form.Add->click();
   }
   for (int j = 0; j < Entered.VarCount(); ++j) {
-    Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j]));
+    Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j], Form.NumberView()));
   }
 }
 

@@ -5,12 +5,12 @@
 
 #include <QString>
 
-// Where a Gomory cut comes from, in Russian, the numbers written by Text.
+// Where a Gomory cut comes from, in Russian, the numbers written in View.
 
 // For the status line: the row, the fractional parts and the cut in them, the
 // rows scaled to integer data, and what to press next.
-QString CutHint(const TGomoryCut& Cut, TValueText Text = ShownText);
+QString CutHint(const TGomoryCut& Cut, TNumberView View);
 
 // In full, for the journal and the report: the row in integer terms, the
 // cut, each slack's row substituted and the proposal with its multiplier.
-QString CutDerivation(const TGomoryCut& Cut, TValueText Text = ShownText);
+QString CutDerivation(const TGomoryCut& Cut, TNumberView View);

@@ -1,5 +1,6 @@
-#include "method/step_explanation.h"
+#include "sentences/step_explanation.h"
 
+#include "method/optimum_check.h"
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 
@@ -17,10 +18,6 @@ constexpr int ListedRows = 4;
 
 // Items are parted by "; ", since the locale's decimal separator may be a comma.
 const QString Parting = QStringLiteral("; ");
-
-QString Text(const TRational& Value) {
-  return ShownText(Value);
-}
 
 // "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
 QString StepOpening(const TStepRecord& Record) {
@@ -46,19 +43,20 @@ QString StepOpening(const TStepRecord& Record) {
 }
 
 // "строка 2 (x4 = -6 < 0)".
-QString RowPhrase(const TStepRecord& Record) {
+QString RowPhrase(const TStepRecord& Record, TNumberView View) {
   return QStringLiteral("строка %1 (%2 = %3 < 0)")
       .arg(Record.PivotRow)
-      .arg(VariableName(Record.LeavingVariable), Text(Record.PivotRhs));
+      .arg(VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
 
-QString PivotSentence(const TStepRecord& Record) {
+QString PivotSentence(const TStepRecord& Record, TNumberView View) {
   const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
   const int Count = static_cast<int>(Record.Candidates.size());
-  QString Why =
-      Count == 1
-          ? QStringLiteral("единственный кандидат, отношение %1").arg(Text(Entering.Ratio))
-          : QStringLiteral("отношение %1 наименьшее из %2").arg(Text(Entering.Ratio)).arg(Count);
+  QString Why = Count == 1 ? QStringLiteral("единственный кандидат, отношение %1")
+                                 .arg(ShownText(Entering.Ratio, View))
+                           : QStringLiteral("отношение %1 наименьшее из %2")
+                                 .arg(ShownText(Entering.Ratio, View))
+                                 .arg(Count);
   int Tied = 0;
   for (const TRatioCandidate& Candidate : Record.Candidates) {
     Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
@@ -70,18 +68,18 @@ QString PivotSentence(const TStepRecord& Record) {
   }
   const QString Row =
       Record.Rule == TChoiceRule::AntiCycling
-          ? RowPhrase(Record) + QStringLiteral(
-                                    ", из отрицательных строк — с наименьшим номером "
-                                    "базисной переменной,")
-          : RowPhrase(Record);
-  return StepOpening(Record) +
-         QStringLiteral(
-             "%1 выводится из базиса; входит %2 — %3; ведущий "
-             "элемент %4.")
-             .arg(Row, VariableName(Record.EnteringVariable), Why, Text(Record.PivotElement));
+          ? RowPhrase(Record, View) + QStringLiteral(
+                                          ", из отрицательных строк — с наименьшим номером "
+                                          "базисной переменной,")
+          : RowPhrase(Record, View);
+  return StepOpening(Record) + QStringLiteral(
+                                   "%1 выводится из базиса; входит %2 — %3; ведущий "
+                                   "элемент %4.")
+                                   .arg(Row, VariableName(Record.EnteringVariable), Why,
+                                        ShownText(Record.PivotElement, View));
 }
 
-QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
+QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   const TExactTableau& T = Before.Tableau();
   QStringList Entries;
   for (int k = 1; k <= T.VarCount(); ++k) {
@@ -90,24 +88,15 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before) {
       break;
     }
     const int v = T.NF(k);
-    Entries << QStringLiteral("%1: %2").arg(VariableName(v), Text(Record.RowEntries[v]));
+    Entries << QStringLiteral("%1: %2").arg(VariableName(v), ShownText(Record.RowEntries[v], View));
   }
   return StepOpening(Record) +
          QStringLiteral(
              "%1 не может выйти из базиса: все её коэффициенты при небазисных "
              "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
              "допустимого базисного решения нет.")
-             .arg(RowPhrase(Record), Entries.join(Parting), VariableName(Record.LeavingVariable),
-                  Text(Record.PivotRhs));
-}
-
-// The value of every variable 1..n+m at the basic solution (element 0 unused).
-std::vector<TRational> BasicValues(const TExactTableau& T) {
-  std::vector<TRational> X(static_cast<std::size_t>(T.VarCount() + T.ConCount() + 1));
-  for (int i = 1; i <= T.ConCount(); ++i) {
-    X[static_cast<std::size_t>(T.NB(i))] = T.Value(i, 0);
-  }
-  return X;
+             .arg(RowPhrase(Record, View), Entries.join(Parting),
+                  VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
 
 }  // namespace
@@ -116,19 +105,19 @@ QString VariableName(int Variable) {
   return QStringLiteral("x%1").arg(Variable);
 }
 
-QString ExplainStep(const TStepRecord& Record, const TExactRun& Before) {
+QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   switch (Record.Outcome) {
     case TStepOutcome::Pivot:
-      return PivotSentence(Record);
+      return PivotSentence(Record, View);
     case TStepOutcome::NoFeasibleSolution:
-      return NoFeasibleSentence(Record, Before);
+      return NoFeasibleSentence(Record, Before, View);
     case TStepOutcome::Optimal:
       break;
   }
-  return ExplainOptimum(Before);
+  return ExplainOptimum(Before, View);
 }
 
-QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNumberView View) {
   const TExactTableau& T = After.Tableau();
   const int t = T.ConCount();
   std::vector<TLinearTerm> Rewritten;
@@ -142,28 +131,25 @@ QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After) {
   return QStringLiteral(
              "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: "
              "%5 = %6; %7.")
-      .arg(LinearText(Row.Coefficients, ShownText, ListedValues),
-           Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), Text(Row.Rhs))
+      .arg(LinearText(Row.Coefficients, View, ListedValues),
+           Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"), ShownText(Row.Rhs, View))
       .arg(t)
-      .arg(LinearText(Rewritten, ShownText, ListedValues), Text(Value),
-           Verdict.arg(VariableName(Slack), Text(Value)));
+      .arg(LinearText(Rewritten, View, ListedValues), ShownText(Value, View),
+           Verdict.arg(VariableName(Slack), ShownText(Value, View)));
 }
 
-QString ExplainOptimum(const TExactRun& Run) {
-  const TExactTableau& T = Run.Tableau();
-  const TExactProblem& Problem = Run.Problem();
-  const int n = T.VarCount();
-  const std::vector<TRational> X = BasicValues(T);
-  const TRational Z = -T.Value(0, 0);
+QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
+  const TOptimumCheck Check = CheckOptimum(Run);
+  const int n = Run.VarCount();
 
   QStringList Values;
   int Zeros = 0;
   for (int j = 1; j <= n; ++j) {
-    if (n > ListedValues && X[static_cast<std::size_t>(j)] == 0) {
+    const TRational& X = Check.X[static_cast<std::size_t>(j)];
+    if (n > ListedValues && X == 0) {
       ++Zeros;
     } else if (Values.size() < ListedValues) {
-      Values << QStringLiteral("%1 = %2").arg(VariableName(j),
-                                              Text(X[static_cast<std::size_t>(j)]));
+      Values << QStringLiteral("%1 = %2").arg(VariableName(j), ShownText(X, View));
     }
   }
   if (Values.size() + Zeros < n) {
@@ -172,49 +158,30 @@ QString ExplainOptimum(const TExactRun& Run) {
   if (Zeros > 0) {
     Values << QStringLiteral("остальные x = 0");
   }
-  Values << QStringLiteral("Z = %1").arg(Text(Z));
+  Values << QStringLiteral("Z = %1").arg(ShownText(Check.Z, View));
 
-  // The check, each part on the exact values.
   QStringList Failed;
-  const std::vector<const TExactRow*> Rows = Problem.AllRows();
   QStringList Held;
-  for (std::size_t i = 0; i < Rows.size(); ++i) {
-    TRational Activity = 0;
-    for (int j = 1; j <= n; ++j) {
-      Activity +=
-          Rows[i]->Coefficients[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
-    }
-    const bool Holds = Rows[i]->GreaterEqual ? Activity >= Rows[i]->Rhs : Activity <= Rows[i]->Rhs;
-    const QString Line =
-        QStringLiteral("%1: %2 %3 %4")
-            .arg(i + 1)
-            .arg(Text(Activity), Rows[i]->GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
-                 Text(Rows[i]->Rhs));
-    if (!Holds) {
+  for (std::size_t i = 0; i < Check.Rows.size(); ++i) {
+    const TRowCheck& Row = Check.Rows[i];
+    const QString Line = QStringLiteral("%1: %2 %3 %4")
+                             .arg(i + 1)
+                             .arg(ShownText(Row.Activity, View),
+                                  Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
+                                  ShownText(Row.Rhs, View));
+    if (!Row.Holds) {
       Failed << QStringLiteral("не выполнено ограничение ") + Line;
     }
     Held << Line;
   }
-  bool NonNegative = true;
-  for (std::size_t v = 1; v < X.size(); ++v) {
-    NonNegative = NonNegative && X[v] >= 0;
-  }
-  if (!NonNegative) {
+  if (!Check.NonNegative) {
     Failed << QStringLiteral("есть отрицательная переменная");
   }
-  bool CostsHold = true;
-  for (int j = 1; j <= n + T.ConCount(); ++j) {
-    CostsHold = CostsHold && T.Value(0, j) >= 0;
-  }
-  if (!CostsHold) {
+  if (!Check.ReducedCostsNonNegative) {
     Failed << QStringLiteral("есть отрицательная оценка");
   }
-  TRational Cost = 0;
-  for (int j = 1; j <= n; ++j) {
-    Cost += Problem.Costs[static_cast<std::size_t>(j - 1)] * X[static_cast<std::size_t>(j)];
-  }
-  if (Cost != Z) {
-    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(Text(Cost));
+  if (!Check.CostIsZ) {
+    Failed << QStringLiteral("c·x = %1 ≠ Z").arg(ShownText(Check.Cost, View));
   }
 
   const QString Found = QStringLiteral("Оптимум: все правые части неотрицательны. ") +
@@ -224,9 +191,9 @@ QString ExplainOptimum(const TExactRun& Run) {
            QStringLiteral(".");
   }
   const QString RowsPart =
-      static_cast<int>(Rows.size()) <= ListedRows
+      static_cast<int>(Check.Rows.size()) <= ListedRows
           ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
-          : QStringLiteral("все %1 ограничений выполнены").arg(Rows.size());
+          : QStringLiteral("все %1 ограничений выполнены").arg(Check.Rows.size());
   return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
-                     .arg(RowsPart, Text(Cost));
+                     .arg(RowsPart, ShownText(Check.Cost, View));
 }

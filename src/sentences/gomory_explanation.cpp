@@ -1,4 +1,4 @@
-#include "method/gomory_explanation.h"
+#include "sentences/gomory_explanation.h"
 
 #include <QStringList>
 
@@ -9,26 +9,26 @@ namespace {
 // Beyond this many fractional parts the status line names a count.
 constexpr int ListedParts = 6;
 
-QString Term(int Variable, const mpz_class& Factor) {
-  return LinearText(std::vector<TLinearTerm>{{Variable, 1, Factor}});
+QString Term(int Variable, const mpz_class& Factor, TNumberView View) {
+  return LinearText(std::vector<TLinearTerm>{{Variable, 1, Factor}}, View);
 }
 
 // "x1 + 2·x2 - 4": the terms, then the constant when it is not 0.
 QString ExpressionText(const std::vector<TLinearTerm>& Terms, const TRational& Constant,
-                       TValueText Text) {
+                       TNumberView View) {
   bool AllZero = true;
   for (const TLinearTerm& T : Terms) {
     AllZero = AllZero && sgn(T.Coefficient) == 0;
   }
   if (AllZero) {
-    return Text(Constant);
+    return ShownText(Constant, View);
   }
-  const QString Linear = LinearText(Terms, Text);
+  const QString Linear = LinearText(Terms, View);
   if (sgn(Constant) == 0) {
     return Linear;
   }
   return Linear + (sgn(Constant) < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
-         Text(abs(Constant));
+         ShownText(abs(Constant), View);
 }
 
 // "Ограничение 1 умножено на 10, ограничение 3 — на 4, …", or empty when
@@ -67,17 +67,19 @@ QString Variables(int VarCount) {
 }
 
 // "-2·x1 - x2 ≤ -5": a "<=" row in x1 … xn.
-QString RowText(const TExactRow& Row, TValueText Text) {
-  return QStringLiteral("%1 ≤ %2").arg(LinearText(Row.Coefficients, Text), Text(Row.Rhs));
+QString RowText(const TExactRow& Row, TNumberView View) {
+  return QStringLiteral("%1 ≤ %2").arg(LinearText(Row.Coefficients, View),
+                                       ShownText(Row.Rhs, View));
 }
 
-QString FractionCutText(const TGomoryCut& Cut, TValueText Text) {
-  return QStringLiteral("%1 ≥ %2").arg(LinearText(Cut.FractionTerms, Text), Text(Cut.RhsFraction));
+QString FractionCutText(const TGomoryCut& Cut, TNumberView View) {
+  return QStringLiteral("%1 ≥ %2").arg(LinearText(Cut.FractionTerms, View),
+                                       ShownText(Cut.RhsFraction, View));
 }
 
 }  // namespace
 
-QString CutHint(const TGomoryCut& Cut, TValueText Text) {
+QString CutHint(const TGomoryCut& Cut, TNumberView View) {
   const int n = static_cast<int>(Cut.Proposal.Coefficients.size());
   QStringList Parts;
   for (const TLinearTerm& T : Cut.FractionTerms) {
@@ -85,16 +87,17 @@ QString CutHint(const TGomoryCut& Cut, TValueText Text) {
       Parts << QStringLiteral("… (всего %1)").arg(Cut.FractionTerms.size());
       break;
     }
-    Parts << QStringLiteral("%1 — %2").arg(Term(T.Variable, T.Factor), Text(T.Coefficient));
+    Parts << QStringLiteral("%1 — %2").arg(Term(T.Variable, T.Factor, View),
+                                           ShownText(T.Coefficient, View));
   }
   QString Hint = QStringLiteral(
                      "Сечение Гомори по строке %1: %2 = %3, дробная часть %4 — наибольшая; "
                      "дробные части: %5")
                      .arg(Cut.Row)
-                     .arg(Term(Cut.BasicVariable, Cut.RowFactor), Text(Cut.Rhs),
-                          Text(Cut.RhsFraction), Parts.join(QStringLiteral("; ")));
+                     .arg(Term(Cut.BasicVariable, Cut.RowFactor, View), ShownText(Cut.Rhs, View),
+                          ShownText(Cut.RhsFraction, View), Parts.join(QStringLiteral("; ")));
   if (Cut.FractionTerms.size() <= ListedParts) {
-    Hint += QStringLiteral(", сечение ") + FractionCutText(Cut, Text);
+    Hint += QStringLiteral(", сечение ") + FractionCutText(Cut, View);
   }
   Hint += QStringLiteral(". ");
   const QString Scaled = ScaledRows(Cut, n);
@@ -107,7 +110,7 @@ QString CutHint(const TGomoryCut& Cut, TValueText Text) {
                     .arg(Variables(n));
 }
 
-QString CutDerivation(const TGomoryCut& Cut, TValueText Text) {
+QString CutDerivation(const TGomoryCut& Cut, TNumberView View) {
   const int n = static_cast<int>(Cut.Proposal.Coefficients.size());
   std::vector<TLinearTerm> Row{{Cut.BasicVariable, 1, Cut.RowFactor}};
   Row.insert(Row.end(), Cut.RowTerms.begin(), Cut.RowTerms.end());
@@ -116,7 +119,7 @@ QString CutDerivation(const TGomoryCut& Cut, TValueText Text) {
           "Сечение Гомори по строке %1 оптимальной таблицы: %2 = %3; дробная часть правой "
           "части %4 — наибольшая (из равных — первая строка).")
           .arg(Cut.Row)
-          .arg(LinearText(Row, Text), Text(Cut.Rhs), Text(Cut.RhsFraction));
+          .arg(LinearText(Row, View), ShownText(Cut.Rhs, View), ShownText(Cut.RhsFraction, View));
   const QString Scaled = ScaledRows(Cut, n);
   if (!Scaled.isEmpty()) {
     Derivation += QLatin1Char(' ') + Scaled;
@@ -124,21 +127,21 @@ QString CutDerivation(const TGomoryCut& Cut, TValueText Text) {
   Derivation += QStringLiteral(
                     " Все переменные целые, поэтому дробные части коэффициентов дают "
                     "сечение %1.")
-                    .arg(FractionCutText(Cut, Text));
+                    .arg(FractionCutText(Cut, View));
   if (!Cut.SlackRows.empty()) {
     QStringList Rows;
     for (const TSlackRow& Slack : Cut.SlackRows) {
-      Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor),
-                                            ExpressionText(Slack.Terms, Slack.Constant, Text));
+      Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor, View),
+                                            ExpressionText(Slack.Terms, Slack.Constant, View));
     }
     Derivation += QStringLiteral(" Подстановка %1 даёт %2.")
-                      .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, Text));
+                      .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, View));
   }
   if (Cut.Divisor != 1) {
     return Derivation +
            QStringLiteral(" Разделив на %1, получаем предложенное ограничение %2.")
-               .arg(QString::fromStdString(Cut.Divisor.get_str()), RowText(Cut.Proposal, Text));
+               .arg(QString::fromStdString(Cut.Divisor.get_str()), RowText(Cut.Proposal, View));
   }
   return Derivation +
-         QStringLiteral(" Предложено ограничение %1.").arg(RowText(Cut.Proposal, Text));
+         QStringLiteral(" Предложено ограничение %1.").arg(RowText(Cut.Proposal, View));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "method/exact_run.h"
+#include "method/step_record.h"
+
+#include <QString>
+
+// What a step did and why, in one Russian sentence for the status line, the
+// journal and the report, with the numbers as the grids show them in View
+// (decimals or fractions). Before is the run as the step found it, before its
+// pivot.
+
+// "x3": the variables are numbered as TableNB and TableNF show them, the
+// slack of row i being x(n+i).
+QString VariableName(int Variable);
+
+QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View);
+
+// A constraint added after an optimum, as typed, and the row it became in
+// the current basis (After is the run with the row appended): which row, its
+// terms in the nonbasic variables and its own slack, and whether the basic
+// solution already satisfies it.
+QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNumberView View);
+
+// The optimum with its check (method/optimum_check) as a teacher reads it:
+// every row of the problem (the added constraints too) holds at the basic
+// solution, x >= 0, no reduced cost is negative, and c.x equals Z. A check
+// that fails says which part.
+QString ExplainOptimum(const TExactRun& Run, TNumberView View);
