@@ -44,19 +44,19 @@ void BM_BackOneStep50x50(benchmark::State& State) {
   TMainForm Form;
   Form.show();
   SolveLargest(Form, KindOf(State));
-  TWindowHistory& History = Form.History();
+  const TWindowHistory& History = Form.History();
   double Worst = 0.0;
   for (auto _ : State) {
     if (!History.States().CanGoBack()) {
       State.PauseTiming();
       while (History.States().CanGoForward()) {
-        History.Forward();
+        Form.ForwardClick(nullptr);
       }
       QApplication::processEvents();
       State.ResumeTiming();
     }
     const TClock::time_point Start = TClock::now();
-    History.Back();
+    Form.BackClick(nullptr);
     // The batched view update and the repaint belong to going back.
     QApplication::processEvents();
     Worst = std::max(Worst, std::chrono::duration<double>(TClock::now() - Start).count());
@@ -66,20 +66,17 @@ void BM_BackOneStep50x50(benchmark::State& State) {
 }
 BENCHMARK(BM_BackOneStep50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Keeping the state a tick showed: everything captured, the grids packed.
-// As after a tick, every grid a tick writes and the state's Tab differ from
-// the state kept last, which the capture shares whatever did not change with.
+// Keeping the state a tick showed: what the window stands at, with a cell
+// typed over in each grid that takes typing.
 void BM_KeepState50x50(benchmark::State& State) {
   Problem = TProblemState{};
   TMainForm Form;
   SolveLargest(Form, KindOf(State));
-  for (TStringGrid* Grid : {Form.TableZ, Form.TableB, Form.TableCP, Form.TableGB, Form.TableNB,
-                            Form.TableNF, Form.TableBR}) {
-    Grid->SetCell(0, 0, QStringLiteral("1/7"));
+  for (TStringGrid* Grid : {Form.TableB, Form.TableCP, Form.TableGB}) {
+    Grid->Retype({{0, 0, QStringLiteral("1/7")}});
   }
-  Problem.Tab[0][0] += 1.0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(Form.History().Captured());
+    benchmark::DoNotOptimize(Form.History().Seen());
   }
 }
 BENCHMARK(BM_KeepState50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -248,13 +248,13 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
       Form.TimerTimer(nullptr);
       QApplication::processEvents();
     }
-    TWindowHistory& History = Form.History();
+    const TWindowHistory& History = Form.History();
     while (History.States().CanGoBack()) {
-      History.Back();
+      Form.BackClick(nullptr);
       QApplication::processEvents();
     }
     while (History.States().CanGoForward()) {
-      History.Forward();
+      Form.ForwardClick(nullptr);
       QApplication::processEvents();
     }
   }

@@ -23,8 +23,8 @@
 namespace {
 
 // Every right-hand side nonnegative, without planning a step.
-bool Optimal() {
-  const TExactTableau& T = ExactRun.Tableau();
+bool Optimal(const TExactRun& Run) {
+  const TExactTableau& T = Run.Tableau();
   for (int i = 1; i <= T.ConCount(); ++i) {
     if (sgn(T.Numerator(i, 0)) < 0) {
       return false;
@@ -68,12 +68,13 @@ void WholeTicks(benchmark::State& State, int Zoom, const std::function<void()>& 
   Settle();
   After();
   const TProblemState StartState = Problem;
-  const TExactRun StartRun = ExactRun;
+  TExactRun& Run = Form.Session().Run;
+  const TExactRun StartRun = Run;
   std::vector<double> Ticks;
   for (auto _ : State) {
-    if (Optimal()) {
+    if (Optimal(Run)) {
       Problem = StartState;
-      ExactRun = StartRun;
+      Run = StartRun;
     }
     const auto Begin = std::chrono::steady_clock::now();
     Form.TimerTimer(nullptr);
@@ -124,7 +125,7 @@ void BM_StepOfTheTick50x50(benchmark::State& State) {
     EnterProblem(Form, LargestProblem(1));
     Form.StepClick(nullptr);
     Form.Timer->stop();
-    Start = ExactRun;
+    Start = Form.Session().Run;
   }
   TExactRun Run = Start;
   TProblemState Doubles;

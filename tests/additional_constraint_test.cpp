@@ -284,13 +284,13 @@ TEST_F(AdditionalConstraintTest, TheConstraintIsTakenExactlyAndKeptAsTyped) {
   TypeConstraint({"1/3", "0.1"}, "0.6");
   Click(Form->dopogr);
   ASSERT_TRUE(Problem.DopAdded);
-  ASSERT_EQ(ExactRun.Problem().Added.size(), 1u);
-  const TExactRow& Added = ExactRun.Problem().Added[0];
+  ASSERT_EQ(Session().Run.Problem().Added.size(), 1u);
+  const TExactRow& Added = Session().Run.Problem().Added[0];
   EXPECT_EQ(Added.Coefficients, (std::vector<TRational>{TRational(1, 3), TRational(1, 10)}));
   EXPECT_EQ(Added.Rhs, TRational(3, 5));
   EXPECT_FALSE(Added.GreaterEqual);
   // 0.6 - 1.6 / 3 - 0.12 = -4/75; x3: -0.2 / 3 + 0.06 = -1/150; x4: 0.4 / 3 - 0.02 = 17/150.
-  const TExactTableau& T = ExactRun.Tableau();
+  const TExactTableau& T = Session().Run.Tableau();
   EXPECT_EQ(T.Value(3, 0), TRational(-4, 75));
   EXPECT_EQ(T.Value(3, 3), TRational(-1, 150));
   EXPECT_EQ(T.Value(3, 4), TRational(17, 150));

@@ -184,13 +184,13 @@ TEST_F(FractionsViewTest, EntryCellsTakeFractionsAndWriteBackExactValues) {
     EXPECT_EQ(Form->TableB->Cell(0, 0), Case.ShownRhs);
     EnterCosts({"1", "1/2", "0", "2"});
     Click(Form->Step);
-    ASSERT_EQ(ExactRun.VarCount(), 4);
-    const TExactRow& Row = ExactRun.Problem().Rows[0];
+    ASSERT_EQ(Session().Run.VarCount(), 4);
+    const TExactRow& Row = Session().Run.Problem().Rows[0];
     EXPECT_EQ(Row.Coefficients,
               Values({Case.Exact[0], Case.Exact[1], Case.Exact[2], Case.Exact[3]}));
     EXPECT_EQ(Row.Rhs, Q(Case.ExactRhs));
     EXPECT_EQ(Row.GreaterEqual, Case.GreaterEqual);
-    EXPECT_EQ(ExactRun.Problem().Costs[1], Q("1/2"));
+    EXPECT_EQ(Session().Run.Problem().Costs[1], Q("1/2"));
     RunToEnd();
     TakeBoxes();
   }
@@ -225,7 +225,7 @@ struct TStateCopy {
 
 TStateCopy Copy(const TMainForm& Form) {
   TStateCopy C{WindowState(Form), {}};
-  for (const TRunEvent& Event : RunLog.Events()) {
+  for (const TRunEvent& Event : Form.Session().Log.Events()) {
     C.Origins.push_back(Event.Origin);
   }
   return C;
@@ -330,19 +330,20 @@ namespace {
 
 // Every cell of the tableau the grids show, against the run's own text of it.
 void ExpectRunsTexts(const TMainForm& Form) {
-  const TExactTableau& T = ExactRun.Tableau();
+  const TExactTableau& T = Form.Session().Run.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  EXPECT_EQ(Form.TableZ->Cell(0, 0), ExactRun.CellText(0, 0, Form.NumberView()));
+  EXPECT_EQ(Form.TableZ->Cell(0, 0), Form.Session().Run.CellText(0, 0, Form.NumberView()));
   for (int i = 1; i <= m; ++i) {
-    ASSERT_EQ(Form.TableB->Cell(0, i - 1), ExactRun.CellText(i, 0, Form.NumberView()))
+    ASSERT_EQ(Form.TableB->Cell(0, i - 1), Form.Session().Run.CellText(i, 0, Form.NumberView()))
         << "row " << i;
   }
   for (int j = 1; j <= n + m; ++j) {
-    ASSERT_EQ(Form.TableCP->Cell(j - 1, 0), ExactRun.CellText(0, j, Form.NumberView()))
+    ASSERT_EQ(Form.TableCP->Cell(j - 1, 0), Form.Session().Run.CellText(0, j, Form.NumberView()))
         << "column " << j;
     for (int i = 1; i <= m; ++i) {
-      ASSERT_EQ(Form.TableGB->Cell(j - 1, i - 1), ExactRun.CellText(i, j, Form.NumberView()))
+      ASSERT_EQ(Form.TableGB->Cell(j - 1, i - 1),
+                Form.Session().Run.CellText(i, j, Form.NumberView()))
           << i << ", " << j;
     }
   }
@@ -372,7 +373,7 @@ TEST_F(FractionsViewTest, EveryCellOfARandomTableauShowsTheRunsText) {
       Click(Form->next);
     }
     ASSERT_GE(Ticks, 2) << "the run ended too soon to show a tableau twice";
-    ASSERT_GE(ExactRun.Steps(), 2);
+    ASSERT_GE(Session().Run.Steps(), 2);
     ASSERT_EQ(Form->NumberView(), TNumberView::Decimals);
     Click(Form->Back);
     ExpectRunsTexts(*Form);

@@ -89,7 +89,7 @@ TEST_F(GomoryButtonTest, TheProposalIsWrittenExplainedAppendedAndLogged) {
 
   Click(Form->dopogr);
   EXPECT_EQ(Problem.ConCount, 3);
-  const TRunEvent& Added = RunLog.Events().back();
+  const TRunEvent& Added = Session().Log.Events().back();
   ASSERT_EQ(Added.Kind, TRunEvent::TKind::AddedConstraint);
   EXPECT_EQ(Added.Added.Coefficients, std::vector<TRational>({-2, -1}));
   EXPECT_EQ(Added.Added.Rhs, -5);
@@ -117,7 +117,7 @@ TEST_F(GomoryButtonTest, AnEditedProposalIsAnOrdinaryConstraint) {
     TypeIntoCell(Form->b, 0, 0, QString::fromUtf8(Rhs));
     Click(Form->dopogr);
     ASSERT_EQ(Problem.ConCount, 3);
-    EXPECT_EQ(RunLog.Events().back().Origin.isEmpty(), !Proposal);
+    EXPECT_EQ(Session().Log.Events().back().Origin.isEmpty(), !Proposal);
   }
   // A proposal for an earlier optimum does not mark a row added later.
   Click(Form->ButRepeat);
@@ -131,7 +131,7 @@ TEST_F(GomoryButtonTest, AnEditedProposalIsAnOrdinaryConstraint) {
   TypeIntoCell(Form->b, 0, 0, QStringLiteral("-5"));
   Click(Form->dopogr);
   ASSERT_EQ(Problem.ConCount, 4);
-  EXPECT_TRUE(RunLog.Events().back().Origin.isEmpty());
+  EXPECT_TRUE(Session().Log.Events().back().Origin.isEmpty());
 }
 
 // Minimise 3 x1 with 6 x2 <= 3 and 6 x1 + 3 x2 >= 8: x = (13/12, 1/2). Row 2
@@ -149,7 +149,7 @@ TEST_F(GomoryButtonTest, AProposalWithTheRightHandSideZeroIsAppended) {
   EXPECT_EQ(Form->b->Cell(0, 0), QStringLiteral("0"));
   Click(Form->dopogr);
   ASSERT_EQ(Problem.ConCount, 3);
-  EXPECT_FALSE(RunLog.Events().back().Origin.isEmpty());
+  EXPECT_FALSE(Session().Log.Events().back().Origin.isEmpty());
   ASSERT_TRUE(RunToOutcome());
   ASSERT_TRUE(Form->Gomory->isEnabled()) << "x1 = 4/3";
   TypeIntoCell(Form->b, 0, 0, QStringLiteral("0"));
@@ -200,25 +200,25 @@ TEST_F(GomoryButtonTest, TheIntegerMarksOfAFile) {
 // way forward.
 TEST_F(GomoryButtonTest, TheButtonFollowsTheRunBackToAnEarlierOptimum) {
   SolveTypicalProblem();
-  const int Optimum = RunLog.Position();
+  const int Optimum = Session().Log.Position();
   Click(Form->Gomory);
   Click(Form->dopogr);
   Click(Form->Step);
   RunToEnd();
   ASSERT_FALSE(Form->Gomory->isEnabled());
-  ASSERT_GT(RunLog.Position(), Optimum + 1);
+  ASSERT_GT(Session().Log.Position(), Optimum + 1);
 
-  ExactRun = RunLog.RunAfter(Optimum);
-  ExactRun.WriteState(Problem);
-  RunLog.MoveTo(Optimum);
+  Session().Run = Session().Log.RunAfter(Optimum);
+  Session().Run.WriteState(Problem);
+  Session().Log.MoveTo(Optimum);
   emit Form->RunChanged();
   ExpectGomory(true, "back at the fractional optimum");
   Click(Form->Gomory);
   EXPECT_EQ(RowTexts(Form->stringDop, 0, 0, 1), QStringList({"-2", "-1"}));
   Click(Form->dopogr);
-  EXPECT_EQ(RunLog.Position(), Optimum + 1);
-  EXPECT_EQ(static_cast<int>(RunLog.Events().size()), Optimum + 1);
-  EXPECT_FALSE(RunLog.Events().back().Origin.isEmpty());
+  EXPECT_EQ(Session().Log.Position(), Optimum + 1);
+  EXPECT_EQ(static_cast<int>(Session().Log.Events().size()), Optimum + 1);
+  EXPECT_FALSE(Session().Log.Events().back().Origin.isEmpty());
 }
 
 // 50 rows leave no room for a cut: the press says so and writes nothing.

@@ -142,12 +142,12 @@ class GomoryDifferentialTest : public FormTest {
       EXPECT_TRUE(Form->dop->isVisible());
       Click(Form->dopogr);
       ++Result.Cuts;
-      const TRunEvent& Added = RunLog.Events().back();
+      const TRunEvent& Added = Session().Log.Events().back();
       EXPECT_EQ(Added.Kind, TRunEvent::TKind::AddedConstraint);
       EXPECT_TRUE(Added.Origin.startsWith(QStringLiteral("Сечение Гомори по строке")));
       Result.Optimal = RunToOutcome();
     }
-    Result.Run = ExactRun;
+    Result.Run = Session().Run;
     return Result;
   }
 };

@@ -3,7 +3,6 @@
 // (Alt+Right); a reset and "БДР не существует!!!" are undone; a batch run
 // pauses and resumes on its own timer (Pause, F9).
 #include "files/problem_writer.h"
-#include "history/packed_problem.h"
 #include "support/editor_input.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
@@ -24,9 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -34,77 +31,6 @@ namespace {
 
 const QString Solved = QStringLiteral("Решение найдено! Спасибо за внимание!");
 const QString NoSolution = QStringLiteral("БДР не существует!!!");
-
-// The history keeps problem states packed: every field comes back bit for
-// bit, also values beyond the counts, a -0, a NaN, a state full to the last
-// entry, and one bit of difference is a difference, also where a state is
-// packed sharing what it has in common with another.
-TEST(PackedProblemTest, EveryFieldComesBackBitForBit) {
-  std::mt19937_64 Random(7);
-  std::uniform_real_distribution<double> Value(-1e6, 1e6);
-  std::vector<TProblemState> States(4);
-  States[1].VarCount = 2;
-  States[1].ConCount = 2;
-  States[1].Tab[1][3] = -0.0;
-  States[1].Tab[2][0] = std::numeric_limits<double>::quiet_NaN();
-  States[1].Tab[50][100] = 5e-324;
-  States[1].Orig[2][1] = 1.5;
-  States[1].SavedCellText = QStringLiteral("1/3");
-  States[1].GreaterEqual[2] = true;
-  States[1].NF[2] = 4;
-  States[1].NB[50] = 99;
-  for (TProblemState* Full : {&States[2], &States[3]}) {
-    Full->DopAdded = true;
-    Full->VarCount = 50;
-    Full->ConCount = 50;
-    Full->StepMode = 1;
-    for (auto& Row : Full->Tab) {
-      for (double& Entry : Row) {
-        Entry = Value(Random);
-      }
-    }
-    for (auto& Row : Full->Orig) {
-      for (double& Entry : Row) {
-        Entry = Value(Random);
-      }
-    }
-  }
-  States[3].Tab[17][42] = std::nextafter(States[3].Tab[17][42], 0.0);
-  for (std::size_t k = 0; k < States.size(); ++k) {
-    SCOPED_TRACE(k);
-    TProblemState Back;
-    Back.Tab[3][3] = 7;
-    Back.Orig[50][50] = 7;
-    TPackedProblem(States[k]).Unpack(Back);
-    EXPECT_EQ(std::memcmp(Back.Tab, States[k].Tab, sizeof Back.Tab), 0);
-    EXPECT_EQ(std::memcmp(Back.Orig, States[k].Orig, sizeof Back.Orig), 0);
-    EXPECT_EQ(std::memcmp(Back.NF, States[k].NF, sizeof Back.NF), 0);
-    EXPECT_EQ(std::memcmp(Back.NB, States[k].NB, sizeof Back.NB), 0);
-    EXPECT_EQ(std::memcmp(Back.GreaterEqual, States[k].GreaterEqual, sizeof Back.GreaterEqual), 0);
-    EXPECT_EQ(Back.SavedCellText, States[k].SavedCellText);
-    EXPECT_EQ(Back.DopAdded, States[k].DopAdded);
-    EXPECT_EQ(Back.StepMode, States[k].StepMode);
-    EXPECT_EQ(TPackedProblem(Back), TPackedProblem(States[k]));
-    for (std::size_t j = 0; j < States.size(); ++j) {
-      const TPackedProblem Other(States[j]);
-      EXPECT_EQ(Other == TPackedProblem(States[k]), j == k) << j;
-      // Packed beside another state, sharing what the two have in common
-      // (state 3 differs from state 2 in one bit of Tab).
-      const TPackedProblem Beside(States[k], &Other);
-      EXPECT_EQ(Beside == Other, j == k) << j;
-      EXPECT_EQ(Beside, TPackedProblem(States[k])) << j;
-      TProblemState Again = Back;
-      Again.Tab[5][5] = 7;
-      Again.Orig[0][1] = 7;
-      Beside.Unpack(Again);
-      EXPECT_EQ(std::memcmp(Again.Tab, States[k].Tab, sizeof Again.Tab), 0) << j;
-      EXPECT_EQ(std::memcmp(Again.Orig, States[k].Orig, sizeof Again.Orig), 0) << j;
-    }
-  }
-  TProblemState Zero = States[0];
-  Zero.Tab[4][4] = -0.0;
-  EXPECT_NE(TPackedProblem(Zero), TPackedProblem(States[0])) << "-0 is not 0";
-}
 
 class HistoryTest : public FormTest {
  protected:
@@ -211,7 +137,7 @@ TEST_F(HistoryTest, GoingOnAfterGoingBackGivesTheSameNextStatesAndDropsTheLaterO
   Click(Form->dopogr);
   ExpectShown(Before[4], "the constraint added again");
   EXPECT_FALSE(Form->ActForward->isEnabled()) << "the states after it are gone";
-  EXPECT_EQ(RunLog.Events().size(), 4u) << "and so are the events logged after it";
+  EXPECT_EQ(Session().Log.Events().size(), 4u) << "and so are the events logged after it";
   StartStep();
   ExpectShown(Before[5], "its pivot");
   Next();
@@ -224,7 +150,7 @@ TEST_F(HistoryTest, GoingOnAfterGoingBackGivesTheSameNextStatesAndDropsTheLaterO
   Next();
   ExpectShown(Before[2], "the second pivot again");
   EXPECT_FALSE(Form->ActForward->isEnabled());
-  EXPECT_EQ(RunLog.Events().size(), 2u);
+  EXPECT_EQ(Session().Log.Events().size(), 2u);
 }
 
 // Keys reach Назад also while a cell is being typed into, and what was typed
@@ -377,17 +303,17 @@ TEST_F(HistoryTest, AStartThatFailsKeepsTheLogAndMakesNoState) {
   Click(Form->Step);
   RunToEnd();
   const TWindowState Optimum = WindowState(*Form);
-  const std::size_t Logged = RunLog.Events().size();
+  const std::size_t Logged = Session().Log.Events().size();
   Click(Form->ButRepeat);
   EnterTypicalProblem();
   TypeIntoCell(Form->TableB, 0, 1, QStringLiteral("0"));
   Click(Form->Step);
   ASSERT_EQ(Form->error->text(), QStringLiteral("Столбец B содержит нулевые значения!!!"));
-  EXPECT_EQ(RunLog.Events().size(), Logged);
+  EXPECT_EQ(Session().Log.Events().size(), Logged);
   TypeIntoCell(Form->TableB, 0, 1, QStringLiteral("six"));
   Click(Form->Step);
   ASSERT_EQ(TakeBoxes().size(), 1u) << "the cell that is no number";
-  EXPECT_EQ(RunLog.Events().size(), Logged);
+  EXPECT_EQ(Session().Log.Events().size(), Logged);
   TWindowState Failed = WindowState(*Form);
   Click(Form->Back);
   ExpectShown(Optimum, "one back: the run before the reset");
@@ -419,7 +345,7 @@ TEST_F(HistoryTest, ARunBeforeAResetComesBackWithItsLog) {
     ++Backs;
   }
   ExpectShown(First, "the first run's optimum");
-  EXPECT_EQ(RunLog.Events().size(), 3u) << "its log is the live one again";
+  EXPECT_EQ(Session().Log.Events().size(), 3u) << "its log is the live one again";
   for (int k = 0; k < Backs; ++k) {
     AltRight();
   }
@@ -449,14 +375,14 @@ TEST_F(HistoryTest, ABatchRunPausesAndResumesOnItsTimer) {
   EXPECT_FALSE(Form->Step->isEnabled());
   Form->Timer->setInterval(10);
   QTest::qWait(60);
-  EXPECT_EQ(RunLog.Position(), 0) << "no tick while held";
+  EXPECT_EQ(Session().Log.Position(), 0) << "no tick while held";
   Key(Qt::Key_Pause);
   EXPECT_TRUE(Form->Timer->isActive());
   EXPECT_FALSE(Form->ActPause->isChecked());
   EXPECT_FALSE(Form->Hint->text().contains(QStringLiteral("Пауза")));
   ASSERT_TRUE(WaitFor([&] { return Form->error->text() == Solved; }));
   EXPECT_EQ(Form->Z->text(), QStringLiteral("2.8"));
-  EXPECT_EQ(RunLog.Events().size(), 3u);
+  EXPECT_EQ(Session().Log.Events().size(), 3u);
   EXPECT_FALSE(Form->ActPause->isEnabled()) << "nothing left to pause";
 }
 
@@ -505,7 +431,7 @@ TEST_F(HistoryTest, GoingBackInABatchRunHoldsItAndResumingGoesOnFromThere) {
   FireTick();
   EXPECT_EQ(Form->error->text(), Solved);
   EXPECT_EQ(Form->Z->text(), QStringLiteral("2.8"));
-  EXPECT_EQ(RunLog.Events().size(), 3u);
+  EXPECT_EQ(Session().Log.Events().size(), 3u);
 }
 
 // Opening a file is undone like a reset; the constraints the file adds after
@@ -520,7 +446,7 @@ TEST_F(HistoryTest, AnOpenedFileIsUndoneAndItsAddedConstraintsAreOfferedAgain) {
   WriteFile(File, ProblemFileText(WithCut, {true, false}, TFileFormat::Lp));
   RunHandler([&] { OpenProblemFile(File); });
   ASSERT_EQ(Problem.ConCount, 2);
-  ASSERT_EQ(Notes.Pending.size(), 1u);
+  ASSERT_EQ(Session().Notes.Pending.size(), 1u);
   Click(Form->Back);
   ExpectShown(Typed, "the problem typed before the file");
   AltRight();
@@ -532,7 +458,7 @@ TEST_F(HistoryTest, AnOpenedFileIsUndoneAndItsAddedConstraintsAreOfferedAgain) {
   const TWindowState Offered = WindowState(*Form);
   EXPECT_EQ(Form->stringDop->Cell(0, 0), QStringLiteral("1")) << "the file's constraint";
   Click(Form->dopogr);
-  EXPECT_TRUE(Notes.Pending.empty());
+  EXPECT_TRUE(Session().Notes.Pending.empty());
   StartStep();
   Next();
   ASSERT_EQ(Form->Z->text(), QStringLiteral("4"));
@@ -541,10 +467,11 @@ TEST_F(HistoryTest, AnOpenedFileIsUndoneAndItsAddedConstraintsAreOfferedAgain) {
     Click(Form->Back);
   }
   ExpectShown(Offered, "the constraint offered, not yet added");
-  EXPECT_EQ(Notes.Pending.size(), 1u);
-  EXPECT_EQ(Notes.Integer, (std::vector<bool>{true, false})) << "the integer marks with it";
+  EXPECT_EQ(Session().Notes.Pending.size(), 1u);
+  EXPECT_EQ(Session().Notes.Integer, (std::vector<bool>{true, false}))
+      << "the integer marks with it";
   Click(Form->dopogr);
-  EXPECT_TRUE(Notes.Pending.empty());
+  EXPECT_TRUE(Session().Notes.Pending.empty());
   StartStep();
   Next();
   ExpectShown(Solved, "the same end");

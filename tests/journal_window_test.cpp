@@ -194,11 +194,11 @@ TEST_F(JournalWindowTest, TheJournalKeepsToThePositionAndFollowsTheFractionsView
   ASSERT_TRUE(RunToOutcome());
   ASSERT_EQ(Journal()->Entries->count(), 3);
   // Going back in the history moves the position and says so.
-  RunLog.MoveTo(1);
+  Session().Log.MoveTo(1);
   emit Form->RunChanged();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Шаг 1: выходит x4, входит x1")});
   EXPECT_EQ(Journal()->Entries->currentRow(), 0);
-  RunLog.MoveTo(3);
+  Session().Log.MoveTo(3);
   Form->ActFractions->trigger();
   emit Form->RunChanged();
   EXPECT_EQ(Journal()->Entries->currentRow(), 2);

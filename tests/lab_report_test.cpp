@@ -139,7 +139,7 @@ class LabReportTest : public FormTest {
   void SetUp() override {
     SetDecimalSeparator(QStringLiteral("."));
     FormTest::SetUp();
-    RunLog.Clear();
+    Session().Log.Clear();
     ASSERT_TRUE(FFolder.isValid());
   }
 

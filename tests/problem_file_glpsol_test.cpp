@@ -31,7 +31,7 @@ class ProblemFileGlpsolTest : public FormTest {
 
   // The optimum the window found, exactly.
   std::vector<TRational> Solution(int n) const {
-    const std::vector<TRational> X = BasicSolution(ExactRun);
+    const std::vector<TRational> X = BasicSolution(Session().Run);
     return std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n);
   }
 

@@ -348,7 +348,6 @@ TEST_F(RationalTest, ShownTextFollowsTheView) {
   const TRational X = Q("-5/3");
   EXPECT_EQ(ShownText(X, TNumberView::Decimals), QStringLiteral("-1.66666666666667"));
   EXPECT_EQ(ShownText(X, TNumberView::Fractions), QStringLiteral("-5/3"));
-  EXPECT_EQ(ShownText(X, NearestDouble(X), TNumberView::Fractions), QStringLiteral("-5/3"));
 }
 
 TEST_F(RationalTest, EntryTextReadsBackAsTheSameValue) {

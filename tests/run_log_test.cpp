@@ -90,31 +90,31 @@ class RunLogWindowTest : public FormTest {};
 TEST_F(RunLogWindowTest, TheWindowLogsEveryTickAndAddedConstraint) {
   EnterTypicalProblem();
   ASSERT_TRUE(RunToOutcome());
-  const TRunEvents& Events = RunLog.Events();
+  const TRunEvents& Events = Session().Log.Events();
   ASSERT_EQ(Events.size(), 3u);
   EXPECT_EQ(Events[0].Record.Outcome, TStepOutcome::Pivot);
   EXPECT_EQ(Events[1].Record.Outcome, TStepOutcome::Pivot);
   EXPECT_EQ(Events[2].Record.Outcome, TStepOutcome::Optimal);
-  EXPECT_EQ(RunLog.Entered().ConCount(), 2);
-  EXPECT_TRUE(SameRun(RunLog.RunAfter(3), ExactRun));
+  EXPECT_EQ(Session().Log.Entered().ConCount(), 2);
+  EXPECT_TRUE(SameRun(Session().Log.RunAfter(3), Session().Run));
 
   Click(Form->dopogr);
   Form->stringDop->SetCell(0, 0, QStringLiteral("1"));
   Form->b->SetCell(0, 0, QStringLiteral("1"));
   Click(Form->dopogr);
-  ASSERT_EQ(RunLog.Events().size(), 4u);
-  EXPECT_EQ(RunLog.Events()[3].Kind, TRunEvent::TKind::AddedConstraint);
-  EXPECT_EQ(RunLog.Events()[3].Added.Rhs, 1);
+  ASSERT_EQ(Session().Log.Events().size(), 4u);
+  EXPECT_EQ(Session().Log.Events()[3].Kind, TRunEvent::TKind::AddedConstraint);
+  EXPECT_EQ(Session().Log.Events()[3].Added.Rhs, 1);
   ASSERT_TRUE(RunToOutcome());
-  EXPECT_EQ(RunLog.Events().size(), 6u) << "one pivot and the new optimum";
-  EXPECT_TRUE(SameRun(RunLog.RunAfter(6), ExactRun));
+  EXPECT_EQ(Session().Log.Events().size(), 6u) << "one pivot and the new optimum";
+  EXPECT_TRUE(SameRun(Session().Log.RunAfter(6), Session().Run));
   EXPECT_EQ(Form->Z->text(), QStringLiteral("4"));
 
   Click(Form->ButRepeat);
   EnterTypicalProblem();
   Click(Form->Step);
-  EXPECT_TRUE(RunLog.Events().empty()) << "a new run, a new log";
-  EXPECT_FALSE(RunLog.Empty());
+  EXPECT_TRUE(Session().Log.Events().empty()) << "a new run, a new log";
+  EXPECT_FALSE(Session().Log.Empty());
 }
 
 }  // namespace

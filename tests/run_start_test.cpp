@@ -188,7 +188,7 @@ TEST_F(RunStartTest, TheRunTakesEveryCellExactlyWithTheRowsAsTyped) {
   EnterCosts({"2/7", "0.3"});
   Click(Form->Step);
   ASSERT_TRUE(Form->error->text().isEmpty());
-  const TExactProblem& Typed = ExactRun.Problem();
+  const TExactProblem& Typed = Session().Run.Problem();
   EXPECT_EQ(Typed.Costs, (std::vector<TRational>{TRational(2, 7), TRational(3, 10)}));
   ASSERT_EQ(Typed.Rows.size(), 2u);
   EXPECT_TRUE(Typed.Rows[0].GreaterEqual);

@@ -5,7 +5,6 @@
 #include "platform/cell_marks.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "window/entry_cells.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,6 +48,8 @@ constexpr double ModestMagnitude = 1e6;
 constexpr double RelativeTolerance = 1e-6;
 
 const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
+const QString TooManyVariables = QStringLiteral("Не более 50 переменных!!!");
+const QString TooManyConstraints = QStringLiteral("Не более 50 ограничений!!!");
 const QString FloatSuffix = QStringLiteral("' is not a valid floating point value.");
 const QString IntegerSuffix = QStringLiteral("' is not a valid integer value.");
 

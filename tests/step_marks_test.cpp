@@ -178,7 +178,7 @@ TEST_F(StepMarksTest, TheNextRowIsTheOneTheRuleAgainstCyclingTakes) {
   Framed.push_back(FramedRow());
   RunToEnd(200, [&] { Framed.push_back(FramedRow()); });
   ASSERT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
-  const TRunEvents& Events = RunLog.Events();
+  const TRunEvents& Events = Session().Log.Events();
   ASSERT_EQ(Framed.size(), Events.size() + 1);
   bool AntiCycling = false;
   for (std::size_t k = 0; k < Events.size(); ++k) {

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1011,6 +1012,39 @@ TEST_F(StringGridEditTest, PuttingContentsBackClosesTheEditorWithoutAnEvent) {
   EXPECT_EQ(Grid->indexWidget(IndexOf(2, 1)), nullptr);
   EXPECT_EQ(Grid->Cell(2, 1), QStringLiteral("saved"));
   EXPECT_EQ(Recorded, Events{});
+}
+
+// The grid tells the cells the user typed into from those the program wrote:
+// a program write, a number written or contents put back make a cell the
+// program's again, and cells typed again come back as typed.
+TEST_F(StringGridEditTest, TypedCellsAreTheUsersUntilTheProgramWritesThem) {
+  Grid->SetCell(0, 0, "program");
+  for (const auto& [Col, Row, Text] :
+       {std::tuple{1, 2, QStringLiteral("7")}, std::tuple{3, 0, QStringLiteral("1/3")},
+        std::tuple{0, 0, QStringLiteral("over")}, std::tuple{4, 3, QStringLiteral("x")}}) {
+    QLineEdit* Editor = Open(Col, Row);
+    ASSERT_NE(Editor, nullptr);
+    Editor->selectAll();
+    QTest::keyClicks(Editor, Text);
+    QTest::keyClick(Editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  const TTypedCells Typed{{0, 0, "over"}, {3, 0, "1/3"}, {1, 2, "7"}, {4, 3, "x"}};
+  EXPECT_EQ(Grid->TypedCells(), Typed) << "by row, then column";
+
+  const TGridContents Before = Grid->Contents();
+  Grid->SetCell(3, 0, "again");
+  Grid->SetNumber(1, 2, DecimalDigits(false, 500000000000000ULL, 0));
+  Grid->ClearRow(3);
+  EXPECT_EQ(Grid->TypedCells(), (TTypedCells{{0, 0, "over"}}));
+  Grid->ForgetTyped();
+  EXPECT_TRUE(Grid->TypedCells().empty());
+
+  Grid->Retype(Typed);
+  EXPECT_EQ(Grid->TypedCells(), Typed);
+  EXPECT_EQ(Grid->Contents(), Before) << "the same texts as typed";
+  Grid->SetContents(Before);
+  EXPECT_TRUE(Grid->TypedCells().empty()) << "contents put back are the program's";
 }
 
 TEST_F(StringGridEditTest, ShrinkingElsewhereKeepsTheEditorOpen) {

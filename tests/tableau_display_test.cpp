@@ -13,8 +13,8 @@ class TableauDisplayTest : public FormTest {
   // n = 2, m = 2, optimal as loaded, with values of every layout.
   void SetUp() override {
     FormTest::SetUp();
-    ExactRun.Load(Lp({"2/3", "0.0001"}, {Row({"11", "1E20"}, "<=", "1/3"),
-                                         Row({"-2.5E-7", "-5E-7"}, "<=", "0.00005")}));
+    Session().Run.Load(Lp({"2/3", "0.0001"}, {Row({"11", "1E20"}, "<=", "1/3"),
+                                              Row({"-2.5E-7", "-5E-7"}, "<=", "0.00005")}));
   }
   void TearDown() override {
     SetDecimalSeparator(".");
@@ -24,9 +24,9 @@ class TableauDisplayTest : public FormTest {
   // after its one step: x1 = 1/3 enters row 1, and row 2 has 0.3 - 0.9 / 3,
   // which is exactly 0 (doubles leave -5.55111512312578E-17 there).
   void LoadAfterOneStep() {
-    ExactRun.Load(
+    Session().Run.Load(
         Lp({"1", "2"}, {Row({"0.3", "0.3"}, ">=", "0.1"), Row({"0.9", "0.9"}, "<=", "0.3")}));
-    ExactRun.CarryOut(ExactRun.PlanStep());
+    Session().Run.CarryOut(Session().Run.PlanStep());
   }
 };
 
@@ -59,7 +59,8 @@ TEST_F(TableauDisplayTest, AValueNextToAMidpointIsRoundedAgainThoughItsDoubleIsT
                {"0.25", "0.25"}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Rhs);
-    ExactRun.Load(Lp({"1", "1"}, {Row({"1", "1"}, "<=", Case.Rhs), Row({"1", "0"}, "<=", "1")}));
+    Session().Run.Load(
+        Lp({"1", "1"}, {Row({"1", "1"}, "<=", Case.Rhs), Row({"1", "0"}, "<=", "1")}));
     ShowTableau();
     EXPECT_EQ(Form->TableB->Cell(0, 0), QString::fromLatin1(Case.Shown));
   }
@@ -116,7 +117,7 @@ TEST_F(TableauDisplayTest, TheFractionsViewShowsTheExactValues) {
 }
 
 TEST_F(TableauDisplayTest, AnEmptyRunWritesOnlyTheZLabel) {
-  ExactRun.Clear();
+  Session().Run.Clear();
   ShowBasicSolution();
   EXPECT_EQ(Form->Z->text(), QStringLiteral("0"));
   EXPECT_EQ(RowTexts(Form->TableBR, 0, 0, 3), QStringList({"", "", "", ""}));

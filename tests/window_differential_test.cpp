@@ -49,7 +49,7 @@ class WindowDifferentialTest : public FormTest {
   // Every number of the tableau grids is the 15-digit rounding of the run's
   // exact value, and an exact zero shows "0".
   testing::AssertionResult ShowsTheRun() {
-    const TExactTableau& T = ExactRun.Tableau();
+    const TExactTableau& T = Session().Run.Tableau();
     const int n = T.VarCount();
     const int m = T.ConCount();
     const auto Differs = [&](const QString& Shown, int i, int j) {
@@ -81,12 +81,12 @@ class WindowDifferentialTest : public FormTest {
     const bool CheckEveryTick = Problem.VarCount <= EveryTickUpTo;
     int Shown = 0;
     const bool Optimal = RunToOutcome([&] {
-      if (ExactRun.Steps() > Shown && (CheckEveryTick || Shown == 0)) {
-        EXPECT_TRUE(ShowsTheRun()) << "after step " << ExactRun.Steps();
+      if (Session().Run.Steps() > Shown && (CheckEveryTick || Shown == 0)) {
+        EXPECT_TRUE(ShowsTheRun()) << "after step " << Session().Run.Steps();
       }
-      Shown = ExactRun.Steps();
+      Shown = Session().Run.Steps();
     });
-    if (Optimal && ExactRun.Steps() > 0) {
+    if (Optimal && Session().Run.Steps() > 0) {
       EXPECT_TRUE(ShowsTheRun()) << "at the optimum";
     }
     return Optimal;
@@ -100,7 +100,7 @@ class WindowDifferentialTest : public FormTest {
     if (!Optimal) {
       return;
     }
-    const TExactProblem& Typed = ExactRun.Problem();
+    const TExactProblem& Typed = Session().Run.Problem();
     ASSERT_EQ(Typed.Costs, Lp.Costs);
     ASSERT_EQ(Typed.Rows.size() + Typed.Added.size(), Lp.Rows.size());
     for (std::size_t i = 0; i < Lp.Rows.size(); ++i) {
@@ -110,12 +110,12 @@ class WindowDifferentialTest : public FormTest {
       EXPECT_EQ(Row.GreaterEqual, Lp.Rows[i].GreaterEqual) << "row " << i + 1;
       EXPECT_EQ(Row.Rhs, Lp.Rows[i].Rhs) << "row " << i + 1;
     }
-    EXPECT_TRUE(ProvesOptimum(ExactRun));
-    const TRational Z = Objective(ExactRun);
+    EXPECT_TRUE(ProvesOptimum(Session().Run));
+    const TRational Z = Objective(Session().Run);
     EXPECT_EQ(Form->Z->text(), ExpectedText(Z));
     EXPECT_NEAR(NearestDouble(Z), Oracle.Z, 1e-9 * std::max(1.0, std::abs(Oracle.Z)));
     for (int j = 0; j < Lp.VarCount(); ++j) {
-      const TExactTableau& T = ExactRun.Tableau();
+      const TExactTableau& T = Session().Run.Tableau();
       const int Row = T.BasicRow(j + 1);
       EXPECT_EQ(Form->TableBR->Cell(j, 0),
                 Row == 0 ? QStringLiteral("0") : ExpectedText(T.Value(Row, 0)))
@@ -187,7 +187,7 @@ TEST_F(WindowDifferentialTest, AddedConstraintsAgreeWithGlpkOnTheWholeProblem) {
     ExpectAgreement(Lp, Optimal);
     const int Rows = std::uniform_int_distribution<int>(1, 3)(Random);
     for (int k = 0; k < Rows && Optimal; ++k) {
-      const std::vector<TRational> X = BasicSolution(ExactRun);
+      const std::vector<TRational> X = BasicSolution(Session().Run);
       const TExactRow Row =
           RandomLessEqualRow(Random, std::vector<TRational>(X.begin() + 1, X.begin() + 1 + n),
                              std::bernoulli_distribution(0.8)(Random));

@@ -11,14 +11,10 @@
 #include "window/step_marks.h"
 #include "window/window_history.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include <utility>
 
 void OpenAddedConstraint(TMainForm& Form) {
-  Form.dop->show();
+  Form.EnterPhase(TPhase::AddingConstraint);
   Form.stringDop->SetColCount(Problem.VarCount);
 }
 
@@ -26,8 +22,9 @@ void OpenAddedConstraint(TMainForm& Form) {
 // press: appends it as a new row with a slack variable of its own, rewritten in
 // the current basis, and lets a mode button go on from the current tableau.
 void TMainForm::dopogrClick(QObject*) {
+  TSession& S = FSession;
   const int n = Problem.VarCount;
-  if (dop->isHidden()) {
+  if (S.Phase == TPhase::Optimum && !S.Run.Tableau().Full()) {
     OpenAddedConstraint(*this);
     return;
   }
@@ -37,7 +34,7 @@ void TMainForm::dopogrClick(QObject*) {
     return;
   }
   if (Problem.ConCount >= MaxConstraints) {
-    error->setText(TooManyConstraints);
+    ShowMessage(TWindowMessage::TooManyConstraints);
     return;
   }
   // All texts are converted, and the new run computed on a copy, before
@@ -47,32 +44,30 @@ void TMainForm::dopogrClick(QObject*) {
     Row.Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
   Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
-  const QString Origin = ProposalOrigin(Row, ExactRun);
+  const QString Origin = ProposalOrigin(S, Row);
   // "0" stands for a blank cell, unless the row is the proposed cut unchanged.
   if (RhsText == QStringLiteral("0") && Origin.isEmpty()) {
     Refuse(TRefusal::EmptyAddedRightHandSide);
     return;
   }
-  TExactRun Extended = ExactRun;
+  TExactRun Extended = S.Run;
   Extended.AddConstraint(Row);
   const TRecordedAction Recorded;
-  ExactRun = std::move(Extended);
-  ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::AddedConstraint, {}, Row, Origin}, ExactRun);
-  TakePendingConstraint(Notes);
+  S.Run = std::move(Extended);
+  S.Run.WriteState(Problem);
+  S.Log.Append({TRunEvent::TKind::AddedConstraint, {}, Row, Origin}, S.Run);
+  TakePendingConstraint(S.Notes);
 
   // The run goes on: the solution message of the last optimum no longer holds.
-  error->clear();
-  Step->setEnabled(true);
-  Paket->setEnabled(true);
-  dopogr->setEnabled(false);
+  ShowMessage(TWindowMessage::None);
+  EnterPhase(TPhase::ConstraintAdded);
   FillBlanks(*stringDop, 0, n);
   for (TStringGrid* Grid : {TableB, TableGB, TableNB}) {
     Grid->SetRowCount(Grid->RowCount() + 1);
   }
   // The grids show the run, the new row and column included.
   ShowTableau();
-  MarkAddedRow(*this);
-  ExplainRunEvent(ExplainAddedConstraint(Row, ExactRun, NumberView()));
+  MarkRun(*this);
+  ExplainRunEvent(ExplainAddedConstraint(Row, S.Run, S.View));
   emit RunChanged();
 }

@@ -8,32 +8,15 @@
 #include "window/view_texts.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 
 namespace {
 
-// The window stands at an optimum of the run: the last event it shows is the
-// tick that found it.
-bool AtOptimum() {
-  const TRunEvents& Events = RunLog.Events();
-  const int Shown = RunLog.Position();
-  if (ExactRun.VarCount() == 0 || Shown == 0) {
-    return false;
-  }
-  const TRunEvent& Last = Events[static_cast<std::size_t>(Shown - 1)];
-  return Last.Kind == TRunEvent::TKind::Step && Last.Record.Outcome == TStepOutcome::Optimal;
-}
-
-bool CutWanted() {
-  return AtOptimum() && HasFractionalValue(ExactRun, Notes.Integer);
-}
-
 // The structural variables that the opened file leaves continuous.
-QStringList ContinuousVariables() {
+QStringList ContinuousVariables(const TSession& S) {
   QStringList Names;
-  for (int j = 1; j <= ExactRun.VarCount(); ++j) {
-    if (!MustBeInteger(Notes.Integer, j)) {
+  for (int j = 1; j <= S.Run.VarCount(); ++j) {
+    if (!MustBeInteger(S.Notes.Integer, j)) {
       Names << QStringLiteral("x%1").arg(j);
     }
   }
@@ -42,21 +25,18 @@ QStringList ContinuousVariables() {
 
 }  // namespace
 
-void TMainForm::FollowInGomory() {
-  Gomory->setEnabled(CutWanted());
-}
-
 // The cut of the row with the largest fractional part goes into the
 // additional-constraint grids, exactly; "Добавить ограничение" appends it as
 // it stands or as the student edited it.
 void TMainForm::GomoryClick(QObject*) {
-  if (!CutWanted()) {
+  TSession& S = FSession;
+  if (!CutWanted(S)) {
     Hint->setText(
         QStringLiteral("Сечение Гомори строится в оптимуме, где у целочисленной переменной дробное "
                        "значение."));
     return;
   }
-  const QStringList Continuous = ContinuousVariables();
+  const QStringList Continuous = ContinuousVariables(S);
   if (!Continuous.isEmpty()) {
     Hint->setText(
         QStringLiteral("Сечение Гомори не строится: в файле задачи %1 не отмечены как целые, "
@@ -65,15 +45,15 @@ void TMainForm::GomoryClick(QObject*) {
             .arg(Continuous.join(QStringLiteral(", "))));
     return;
   }
-  if (ExactRun.ConCount() >= MaxConstraints) {
+  if (S.Run.ConCount() >= MaxConstraints) {
     Hint->setText(QStringLiteral("Сечение Гомори не добавить: в задаче уже %1 ограничений, больше "
                                  "программа не держит.")
                       .arg(MaxConstraints));
     return;
   }
-  const TGomoryCut Cut = GomoryCut(ExactRun, GomoryRow(ExactRun));
+  const TGomoryCut Cut = GomoryCut(S.Run, GomoryRow(S.Run));
   OpenAddedConstraint(*this);
   WriteAddedConstraint(*this, Cut.Proposal);
-  KeepProposal(Cut, ExactRun);
-  ShowInView(Hint, CutHint(Cut, NumberView()), [this, Cut] { return CutHint(Cut, NumberView()); });
+  KeepProposal(S, Cut);
+  ShowInView(Hint, CutHint(Cut, S.View), [this, Cut] { return CutHint(Cut, FSession.View); });
 }

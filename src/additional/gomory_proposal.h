@@ -1,16 +1,19 @@
 #pragma once
 
 #include "method/exact_problem.h"
-#include "method/exact_run.h"
 #include "method/gomory_cut.h"
 
 #include <QString>
 
-// The cut that "Сечение Гомори" proposed last, and the run it was made for,
-// so that "Добавить ограничение" can tell the run log where a row came from.
+struct TSession;
 
-void KeepProposal(const TGomoryCut& Cut, const TExactRun& Run);
+// The cut that "Сечение Гомори" proposed last is kept in the session with the
+// run it was made for, so that "Добавить ограничение" can tell the run log
+// where a row came from.
+
+void KeepProposal(TSession& Session, const TGomoryCut& Cut);
 
 // The derivation of the proposal, in fractions, when Row is that proposal
-// unchanged and Run is still the run it was made for; otherwise empty.
-QString ProposalOrigin(const TExactRow& Row, const TExactRun& Run);
+// unchanged and the session's run is still the run it was made for;
+// otherwise empty.
+QString ProposalOrigin(const TSession& Session, const TExactRow& Row);

@@ -44,3 +44,7 @@ struct TExactProblem {
     return All;
   }
 };
+
+inline bool operator==(const TExactProblem& A, const TExactProblem& B) {
+  return A.Costs == B.Costs && A.Rows == B.Rows && A.Added == B.Added;
+}

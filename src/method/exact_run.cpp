@@ -2,6 +2,8 @@
 
 #include "method/rational_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 void TExactRun::Load(const TExactProblem& Problem) {
@@ -92,6 +94,12 @@ void TExactRun::WriteState(TProblemState& S) const {
   const TExactTableau& T = FTableau;
   const int n = T.VarCount();
   const int m = T.ConCount();
+  // Every entry, also beyond the counts: the state then holds this run alone.
+  std::fill(std::begin(S.NF), std::end(S.NF), 0);
+  std::fill(std::begin(S.NB), std::end(S.NB), 0);
+  std::fill(&S.Tab[0][0], &S.Tab[0][0] + sizeof S.Tab / sizeof S.Tab[0][0], 0.0);
+  std::fill(&S.Orig[0][0], &S.Orig[0][0] + sizeof S.Orig / sizeof S.Orig[0][0], 0.0);
+  std::fill(std::begin(S.GreaterEqual), std::end(S.GreaterEqual), false);
   S.VarCount = n;
   S.ConCount = m;
   S.DopAdded = T.Full();
@@ -100,6 +108,9 @@ void TExactRun::WriteState(TProblemState& S) const {
   }
   for (int i = 1; i <= m; ++i) {
     S.NB[i] = T.NB(i);
+  }
+  for (int i = 1; i <= FProblem.ConCount(); ++i) {
+    S.GreaterEqual[i] = FProblem.Rows[static_cast<std::size_t>(i - 1)].GreaterEqual;
   }
   for (int i = 0; i <= m; ++i) {
     for (int j = 0; j <= n + m; ++j) {

@@ -57,7 +57,8 @@ class TExactRun {
   // The text of Z = -Tab[0][0] in the view.
   QString ObjectiveText(TNumberView View) const;
 
-  // The counts, DopAdded, NF, NB, and Tab and Orig as nearest doubles.
+  // The counts, DopAdded, NF, NB, the signs of the rows as typed (an added
+  // row is "<="), and Tab and Orig as nearest doubles; 0 beyond the counts.
   void WriteState(TProblemState& S) const;
 
  private:

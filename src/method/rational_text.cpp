@@ -312,10 +312,6 @@ QString ShownText(const TRational& Value, TNumberView View) {
   return View == TNumberView::Fractions ? FractionText(Value) : DecimalText(Value);
 }
 
-QString ShownText(const TRational& Value, double Nearest, TNumberView View) {
-  return View == TNumberView::Fractions ? FractionText(Value) : DecimalText(Value, Nearest);
-}
-
 QString EntryText(const TRational& Value, TNumberView View) {
   if (View == TNumberView::Fractions) {
     return FractionText(Value);

@@ -45,7 +45,6 @@ enum class TNumberView { Decimals, Fractions };
 
 // What a cell, a label or a report shows for the value in the view.
 QString ShownText(const TRational& Value, TNumberView View);
-QString ShownText(const TRational& Value, double Nearest, TNumberView View);
 // The same for a value given by its nearest double, with Exact() giving the
 // exact value as a TQuotient only when the text needs it: a tableau of
 // thousands of cells is shown with hardly any exact arithmetic.

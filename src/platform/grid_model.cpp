@@ -77,6 +77,7 @@ bool TGridModel::setData(const QModelIndex& Index, const QVariant& Value, int Ro
     return false;
   const int Col = Index.column();
   const int Row = Index.row();
+  FTyped.insert(Key(Col, Row));
   if (Store(Col, Row, Value.toString()) && (Col != FEditorCol || Row != FEditorRow))
     Invalidate(Col, Row);
   return true;
@@ -134,6 +135,8 @@ bool TGridModel::Store(int ACol, int ARow, const QString& Value) {
 }
 
 void TGridModel::Write(int ACol, int ARow, const QString& Value) {
+  if (!FTyped.isEmpty())
+    FTyped.remove(Key(ACol, ARow));
   if (Store(ACol, ARow, Value))
     Written(ACol, ARow);
 }
@@ -141,6 +144,8 @@ void TGridModel::Write(int ACol, int ARow, const QString& Value) {
 void TGridModel::WriteNumber(int ACol, int ARow, const TDecimalDigits& Digits) {
   if (ACol < 0 || ARow < 0 || (IsNumber(ACol, ARow) && DigitsAt(ACol, ARow) == Digits))
     return;
+  if (!FTyped.isEmpty())
+    FTyped.remove(Key(ACol, ARow));
   const bool WasNumber = IsNumber(ACol, ARow);
   TRow& Row = Place(ACol, ARow);
   // Only what changes is written, so that a row's other blocks stay shared.
@@ -271,11 +276,32 @@ void TGridModel::SetContents(const TGridContents& Contents) {
   SetColCount(Contents.FColCount);
   SetRowCount(Contents.FRowCount);
   FRows = Contents.FRows;
+  FTyped.clear();
   ClearMarks();
   for (const auto& [Key, Marks] : Contents.FMarks)
     FMarks.insert(Key, Marks);
   ++FRevision;
   InvalidateAll();
+}
+
+TTypedCells TGridModel::Typed() const {
+  std::vector<quint64> Keys(FTyped.cbegin(), FTyped.cend());
+  std::sort(Keys.begin(), Keys.end());
+  TTypedCells Cells;
+  for (const quint64 CellKey : Keys) {
+    const int Col = static_cast<int>(CellKey & 0xffffffffu);
+    const int Row = static_cast<int>(CellKey >> 32);
+    Cells.push_back({Col, Row, Text(Col, Row)});
+  }
+  return Cells;
+}
+
+void TGridModel::Retype(const TTypedCells& Cells) {
+  for (const TTypedCell& Cell : Cells) {
+    FTyped.insert(Key(Cell.Col, Cell.Row));
+    if (Store(Cell.Col, Cell.Row, Cell.Text))
+      Invalidate(Cell.Col, Cell.Row);
+  }
 }
 
 void TGridModel::SetEditorCell(int ACol, int ARow) {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstring>
@@ -59,6 +60,17 @@ class TGridContents {
   std::vector<std::pair<quint64, TCellMarks>> FMarks;  // by cell key, ascending
 };
 
+// A cell the user typed into since the program last wrote it, with its text.
+struct TTypedCell {
+  int Col = 0;
+  int Row = 0;
+  QString Text;
+  bool operator==(const TTypedCell& Other) const {
+    return Col == Other.Col && Row == Other.Row && Text == Other.Text;
+  }
+};
+using TTypedCells = std::vector<TTypedCell>;
+
 using TCellPredicate = std::function<bool(int ACol, int ARow)>;
 using TCellTextFunction = std::function<QString(int ACol, int ARow)>;
 
@@ -108,9 +120,17 @@ class TGridModel : public QAbstractTableModel {
   void SetEditable(bool Editable) { FEditable = Editable; }
 
   TGridContents Contents() const;
-  // Puts every text, count and mark back and shows them with the next flush.
-  // The editor's cell is not reloaded: close an open editor first.
+  // Puts every text, count and mark back and shows them with the next flush,
+  // none of them typed. The editor's cell is not reloaded: close an open
+  // editor first.
   void SetContents(const TGridContents& Contents);
+
+  // The cells the user typed into (setData) since the program last wrote
+  // them (Write, WriteNumber), by row and column; Retype writes such cells
+  // again as the user typed them.
+  TTypedCells Typed() const;
+  void ForgetTyped() { FTyped.clear(); }
+  void Retype(const TTypedCells& Cells);
   // Grows with every change of a text, a count or a mark, so that a caller
   // can tell cheaply whether the grid changed since it looked.
   quint64 Revision() const { return FRevision; }
@@ -175,6 +195,7 @@ class TGridModel : public QAbstractTableModel {
 
   std::vector<TRow> FRows;
   QHash<quint64, TCellMarks> FMarks;
+  QSet<quint64> FTyped;
   int FColCount;
   int FRowCount;
   bool FEditable = false;

@@ -152,6 +152,18 @@ quint64 TStringGrid::Revision() const {
   return FModel->Revision();
 }
 
+TTypedCells TStringGrid::TypedCells() const {
+  return FModel->Typed();
+}
+
+void TStringGrid::ForgetTyped() {
+  FModel->ForgetTyped();
+}
+
+void TStringGrid::Retype(const TTypedCells& Cells) {
+  FModel->Retype(Cells);
+}
+
 void TStringGrid::SetLockedCells(TCellPredicate Locked) {
   FModel->SetLockedCells(std::move(Locked));
   RefreshCells();

@@ -78,6 +78,12 @@ class TStringGrid : public QTableView {
   // Grows with every change of a text, a count or a mark.
   quint64 Revision() const;
 
+  // The cells the user typed into since the program last wrote them, and
+  // the same cells typed again (see TGridModel).
+  TTypedCells TypedCells() const;
+  void ForgetTyped();
+  void Retype(const TTypedCells& Cells);
+
   // Cells that belong to the program, drawn in the locked shade. The grid asks
   // at every paint; call RefreshCells() when the answers change.
   void SetLockedCells(TCellPredicate Locked);

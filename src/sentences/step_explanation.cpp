@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <utility>
 #include <vector>
 
 namespace {

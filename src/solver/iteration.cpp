@@ -11,41 +11,74 @@
 #include "window/window_history.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
+
+// A tick: show the basic solution the last step left, plan the next step,
+// then end the run on its outcome or carry the step out, show the tableau,
+// mark it and say why. Every sub-step is a function of the session.
 
 namespace {
 
 const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
 
-// The frame both kinds of step share: the timer off in step mode, then the
-// planned pivot and the state's doubles, or the report that no feasible
-// solution exists and the reset. The record, the plan taken out of the run,
-// goes into the log: the pivot's record as the log keeps it, or null when no
-// pivot was made.
-const TStepRecord* TakeStep(TStepRecord Record) {
-  if (Record.Outcome == TStepOutcome::Optimal) {
-    return nullptr;
+void RecordStep(TSession& S, TStepRecord Record) {
+  S.Log.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, S.Run);
+}
+
+// Every right-hand side is nonnegative: the run ends, and the constraint an
+// opened file adds after it is offered.
+void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
+  TSession& S = F.Session();
+  F.Timer->stop();
+  F.ShowMessage(TWindowMessage::Solved);
+  F.EnterPhase(TPhase::Optimum);
+  OfferPendingConstraint(F, S.Notes);
+  RecordStep(S, std::move(Planned));
+  F.ExplainRunEvent(ExplainOptimum(S.Run, S.View));
+  emit F.RunChanged();
+}
+
+// No variable can enter the pivot row: the run ends with the box, and the
+// problem is reset. The status line keeps the sentence after the reset.
+void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
+  TSession& S = F.Session();
+  const QString Said = ExplainStep(Planned, S.Run, S.View);
+  RecordStep(S, std::move(Planned));
+  F.ExplainRunEvent(Said);
+  // No tick may run while the box is open.
+  F.Timer->stop();
+  F.EnterPhase(TPhase::NoFeasibleSolution);
+  ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
+  ResetProblem();
+}
+
+// The planned pivot: the run one step on, the state's doubles, the log and
+// the sentence of the step as the run found it.
+void CarryOut(TMainForm& F, TStepRecord Planned) {
+  TSession& S = F.Session();
+  const QString Said = ExplainStep(Planned, S.Run, S.View);
+  S.Run.CarryOut(Planned);
+  S.Run.WriteState(Problem);
+  RecordStep(S, std::move(Planned));
+  F.ExplainRunEvent(Said);
+}
+
+// The step the run plans next, as both kinds of step take it: true when it pivoted.
+bool TakeStep(TMainForm& F) {
+  TSession& S = F.Session();
+  TStepRecord Planned = S.Run.TakePlan();
+  if (Planned.Outcome == TStepOutcome::Optimal) {
+    return false;
   }
-  if (Problem.StepMode == 1) {
-    MainForm->Timer->stop();
+  if (S.Mode.StepMode == 1) {
+    F.Timer->stop();
   }
-  // Said of the run as the step finds it; the status line keeps it after the reset.
-  const QString Said = ExplainStep(Record, ExactRun, MainForm->NumberView());
-  if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
-    RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
-    MainForm->ExplainRunEvent(Said);
-    // No tick may run while the box is open.
-    MainForm->Timer->stop();
-    ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
-    ResetProblem();
-    return nullptr;
+  if (Planned.Outcome == TStepOutcome::NoFeasibleSolution) {
+    EndWithoutFeasibleSolution(F, std::move(Planned));
+    return false;
   }
-  ExactRun.CarryOut(Record);
-  ExactRun.WriteState(Problem);
-  RunLog.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, ExactRun);
-  MainForm->ExplainRunEvent(Said);
-  return &RunLog.Events().back().Record;
+  CarryOut(F, std::move(Planned));
+  return true;
 }
 
 }  // namespace
@@ -54,37 +87,28 @@ void TMainForm::TimerTimer(QObject*) {
   const TRecordedAction Recorded;
   try {
     ShowBasicSolution();
-    const TStepRecord& Planned = ExactRun.PlanStep();
-    if (Planned.Outcome == TStepOutcome::Optimal) {
-      next->setEnabled(false);
-      error->setText(QStringLiteral("Решение найдено! Спасибо за внимание!"));
-      Timer->stop();
-      dopogr->setEnabled(true);
-      OfferPendingConstraint(*this, Notes);
-      RunLog.Append({TRunEvent::TKind::Step, Planned, {}, {}}, ExactRun);
-      ExplainRunEvent(ExplainOptimum(ExactRun, NumberView()));
-      emit RunChanged();
+    if (FSession.Run.PlanStep().Outcome == TStepOutcome::Optimal) {
+      EndAtOptimum(*this, FSession.Run.TakePlan());
       return;
     }
-    if (const TStepRecord* Made = TakeStep(ExactRun.TakePlan())) {
+    if (TakeStep(*this)) {
       ShowTableau();
-      History().PackProblemAhead();
-      MarkPivot(*this, *Made);
+      MarkRun(*this);
       emit RunChanged();
     }
   } catch (const EProgramError&) {
     // The run cannot go on from a step that failed: end it before the error
     // box shows, so the box comes once and no later tick works on it.
     Timer->stop();
-    next->setEnabled(false);
+    EnterPhase(TPhase::Halted);
     throw;
   }
 }
 
 bool RevisedStep() {
-  return TakeStep(ExactRun.TakePlan()) != nullptr;
+  return TakeStep(*MainForm);
 }
 
 bool FullTableauStep() {
-  return TakeStep(ExactRun.TakePlan()) != nullptr;
+  return TakeStep(*MainForm);
 }

@@ -5,39 +5,29 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
+#include "window/entry_texts.h"
 #include "window/hints.h"
 #include "window/step_marks.h"
 #include "window/window_history.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
 // A run needs at least as many constraint rows as structural variables.
-void StartRun(int StepMode, int Interval) {
+void StartRun(TMainForm& F, int StepMode, int Interval) {
   if (Problem.VarCount <= 0 || Problem.ConCount < Problem.VarCount) {
     Refuse(TRefusal::TooFewRows);
     return;
   }
   const TRecordedStart Recorded;
+  F.Session().Mode = {StepMode, Interval};
   Problem.StepMode = StepMode;
-  MainForm->Timer->setInterval(Interval);
+  F.Timer->setInterval(Interval);
   StartSolving();
-}
-
-void SwitchToRunning() {
-  TMainForm& F = *MainForm;
-  F.Step->setEnabled(false);
-  F.Paket->setEnabled(false);
-  F.Add->setEnabled(false);
-  if (Problem.StepMode == 1) {
-    F.next->setEnabled(true);
-  }
-  F.Timer->start();
 }
 
 TRational CellValue(const TStringGrid& Grid, int Col, int Row) {
@@ -45,14 +35,19 @@ TRational CellValue(const TStringGrid& Grid, int Col, int Row) {
 }
 
 // Reads the entered problem from the grids, exactly, in the order the checks
-// run, and starts the exact run on it; a zero right-hand side or a negative
-// cost is reported in the label. The grids hold every row in "<=" form; a
-// row typed with ">=" is negated back, so the run keeps the rows as typed.
-void LoadEnteredProblem() {
-  TMainForm& F = *MainForm;
+// run, and loads it into the run and the problem state; returns why it may
+// not start (a zero right-hand side or a negative cost), which the label
+// shows as soon as it is found. The grids hold every row in "<=" form; a row
+// typed with ">=" is negated back, so the run keeps the rows as typed.
+TWindowMessage LoadEnteredProblem(TMainForm& F) {
   const int n = Problem.VarCount;
   const int m = Problem.ConCount;
-  F.error->clear();
+  TWindowMessage Refusal = TWindowMessage::None;
+  const auto Found = [&](TWindowMessage Why) {
+    Refusal = Why;
+    F.ShowMessage(Why);
+  };
+  Found(TWindowMessage::None);
   for (int Row = 0; Row < m; ++Row) {
     FillBlanks(*F.TableGB, Row, n + m);
   }
@@ -72,7 +67,7 @@ void LoadEnteredProblem() {
   for (int i = 1; i <= m; ++i) {
     const TRational Value = CellValue(*F.TableB, 0, i - 1);
     if (Value == 0) {
-      F.error->setText(QStringLiteral("Столбец B содержит нулевые значения!!!"));
+      Found(TWindowMessage::ZeroRightHandSide);
       break;
     }
     Entered.Rows[i - 1].Rhs = AsTyped(i, Value);
@@ -80,7 +75,7 @@ void LoadEnteredProblem() {
   for (int j = 1; j <= n + m; ++j) {
     const TRational Value = CellValue(*F.TableCP, j - 1, 0);
     if (Value < 0) {
-      F.error->setText(QStringLiteral("Строка CP содержит отрицательные значения!!!"));
+      Found(TWindowMessage::NegativeCost);
       break;
     }
     if (j <= n) {
@@ -102,18 +97,33 @@ void LoadEnteredProblem() {
   for (int i = 1; i <= m; ++i) {
     TextToInt(F.TableNB->Cell(0, i - 1));
   }
-  ExactRun.Load(Entered);
-  ExactRun.WriteState(Problem);
+  TExactRun& Run = F.Session().Run;
+  Run.Load(Entered);
+  Run.WriteState(Problem);
+  return Refusal;
+}
+
+// A new run begins on the loaded problem: its log, the entry grids it keeps
+// beside its states, the mark of its first row.
+void BeginRun(TMainForm& F) {
+  TSession& S = F.Session();
+  S.Refused.reset();
+  S.Log.Start(S.Run.Problem());
+  S.Entered = std::make_shared<const TEntryTexts>(EntryTextsOf(F));
+  for (TStringGrid* Grid : {F.TableB, F.TableCP, F.TableGB}) {
+    Grid->ForgetTyped();
+  }
+  MarkRun(F);
 }
 
 }  // namespace
 
 void TMainForm::StepClick(QObject*) {
-  StartRun(1, 1);
+  StartRun(*this, 1, 1);
 }
 
 void TMainForm::PaketClick(QObject*) {
-  StartRun(0, 5000);
+  StartRun(*this, 0, 5000);
 }
 
 void TMainForm::nextClick(QObject*) {
@@ -121,16 +131,19 @@ void TMainForm::nextClick(QObject*) {
 }
 
 void StartSolving() {
+  TMainForm& F = *MainForm;
+  TSession& S = F.Session();
   if (!Problem.DopAdded) {
-    LoadEnteredProblem();
-    if (!MainForm->error->text().isEmpty()) {
-      // No run began: what is saved or shown now is the problem of the grids.
-      ExactRun.Clear();
+    if (LoadEnteredProblem(F) != TWindowMessage::None) {
+      // No run began: what is saved or shown now is the problem of the grids,
+      // and the state keeps the doubles of the problem refused.
+      S.Refused = std::make_shared<const TExactProblem>(S.Run.Problem());
+      S.Run.Clear();
       return;
     }
-    RunLog.Start(ExactRun.Problem());
-    MarkStart(*MainForm);
+    BeginRun(F);
   }
-  SwitchToRunning();
-  emit MainForm->RunChanged();
+  F.EnterPhase(S.Mode.StepMode == 1 ? TPhase::StepByStep : TPhase::Batch);
+  F.Timer->start();
+  emit F.RunChanged();
 }

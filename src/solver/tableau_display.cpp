@@ -1,6 +1,5 @@
 #include "solver/tableau_display.h"
 
-#include "history/run_log.h"
 #include "method/exact_run.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
@@ -11,41 +10,33 @@
 
 namespace {
 
-// Writes tableau cells of a run into grid cells, in the view the window shows
-// as it is made. Decimals are kept as digits and written out when a cell
-// shows; fractions need the exact value, which the run keeps only until its
-// next step. An exact zero, about a third of a tableau, needs no digits
-// worked out.
+// Writes tableau cells of a run into grid cells, in the view given. Decimals
+// are kept as digits and written out when a cell shows; fractions need the
+// exact value, which the run keeps only until its next step.
 class TValueWriter {
  public:
-  TValueWriter(const TExactRun& Run, TNumberView View)
-      : FRun(Run), FView(View), FZero(DecimalDigits(false, 0, 0)) {}
+  TValueWriter(const TExactRun& Run, TNumberView View) : FRun(Run), FView(View) {}
 
   // Tableau cell (i, j) into cell (ACol, ARow) of the grid.
   void operator()(TStringGrid* Grid, int ACol, int ARow, int i, int j) const {
     if (FView == TNumberView::Fractions) {
       Grid->SetCell(ACol, ARow, FRun.CellText(i, j, FView));
-      return;
+    } else {
+      Grid->SetNumber(ACol, ARow, FRun.CellDigits(i, j));
     }
-    if (FRun.Tableau().IsZero(i, j)) {
-      Grid->SetNumber(ACol, ARow, FZero);
-      return;
-    }
-    Grid->SetNumber(ACol, ARow, FRun.CellDigits(i, j));
   }
 
  private:
   const TExactRun& FRun;
   const TNumberView FView;
-  const TDecimalDigits FZero;
 };
 
 // Z and the basic solution of the run, one cell per variable number.
-void WriteBasicSolution(const TExactRun& Run) {
-  TMainForm& F = *MainForm;
+void WriteBasicSolution(TMainForm& F, const TExactRun& Run) {
   const TExactTableau& T = Run.Tableau();
-  F.Z->setText(Run.ObjectiveText(F.NumberView()));
-  const TValueWriter Write(Run, F.NumberView());
+  const TNumberView View = F.Session().View;
+  F.Z->setText(Run.ObjectiveText(View));
+  const TValueWriter Write(Run, View);
   for (int k = 1; k <= T.VarCount(); ++k) {
     F.TableBR->SetCell(T.NF(k) - 1, 0, QStringLiteral("0"));
   }
@@ -57,20 +48,22 @@ void WriteBasicSolution(const TExactRun& Run) {
 }  // namespace
 
 void ShowBasicSolution() {
-  WriteBasicSolution(ExactRun);
+  WriteBasicSolution(*MainForm, MainForm->Session().Run);
 }
 
 void ShowBasicSolutionAgain() {
+  TMainForm& F = *MainForm;
+  const TSession& S = F.Session();
   // A reset emptied the window; the log still holds the run before it.
-  if (ExactRun.VarCount() == 0) {
+  if (S.Run.VarCount() == 0) {
     return;
   }
   // The last tick showed the run as it stood before that tick's step: the
   // tableau is one step further by now, so the log gives that run again.
-  const TRunEvents& Events = RunLog.Events();
-  for (int k = RunLog.Position() - 1; k >= 0; --k) {
+  const TRunEvents& Events = S.Log.Events();
+  for (int k = S.Log.Position() - 1; k >= 0; --k) {
     if (Events[static_cast<std::size_t>(k)].Kind == TRunEvent::TKind::Step) {
-      WriteBasicSolution(RunLog.RunAfter(k));
+      WriteBasicSolution(F, S.Log.RunAfter(k));
       return;
     }
   }
@@ -78,10 +71,11 @@ void ShowBasicSolutionAgain() {
 
 void ShowTableau() {
   TMainForm& F = *MainForm;
-  const TExactTableau& T = ExactRun.Tableau();
+  const TExactRun& Run = F.Session().Run;
+  const TExactTableau& T = Run.Tableau();
   const int n = T.VarCount();
   const int m = T.ConCount();
-  const TValueWriter Write(ExactRun, F.NumberView());
+  const TValueWriter Write(Run, F.Session().View);
   Write(F.TableZ, 0, 0, 0, 0);
   for (int i = 1; i <= m; ++i) {
     Write(F.TableB, 0, i - 1, i, 0);

@@ -4,7 +4,6 @@
 #include "window/entry_cells.h"
 #include "window/hints.h"
 
-#include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -43,11 +42,11 @@ void TMainForm::AddClick(QObject*) {
     return;
   }
   if (n > MaxVariables) {
-    error->setText(TooManyVariables);
+    ShowMessage(TWindowMessage::TooManyVariables);
     return;
   }
   if (m >= MaxConstraints) {
-    error->setText(TooManyConstraints);
+    ShowMessage(TWindowMessage::TooManyConstraints);
     return;
   }
   // Every text the row needs is converted before anything changes, so a bad
@@ -63,7 +62,7 @@ void TMainForm::AddClick(QObject*) {
     Negated << EntryText(-Rhs, NumberView());
   }
 
-  ClearLimitRefusal(error);
+  ShowMessage(AfterAcceptedRow(FSession.Message));
   FillBlanks(*TableGB, m, n);
   TableB->SetRowCount(m + 2);
   TableGB->SetRowCount(m + 2);

@@ -24,9 +24,6 @@
 
 TMainForm* MainForm = nullptr;
 TProblemState Problem;
-TProblemNotes Notes;
-TExactRun ExactRun;
-TRunLog RunLog;
 
 namespace {
 
@@ -165,7 +162,6 @@ void TMainForm::CreateControls() {
   Info = NewGroup(Panel1, QStringLiteral("Информация:"), {8, 1, 446, 120});
   Manage = NewGroup(Panel1, QStringLiteral("Управление работой программы:"), {8, 128, 783, 113});
   dop = NewGroup(Panel1, QStringLiteral("Дополнительное ограничение:"), {456, 2, 334, 119});
-  dop->hide();
 
   NewLabel(Execute, QStringLiteral("-Z"), 8, 64, CharFont(19));
   TableZ = NewGrid(Execute, 1, {40, 57, 56, 35}, false, TScrollStyle::None);
@@ -224,15 +220,12 @@ void TMainForm::CreateControls() {
   dopogr = NewButton(Manage, QStringLiteral("Добавить ограничение"), {432, 24, 137, 33},
                      QStringLiteral("После оптимума: добавить ограничение вида <= и продолжить "
                                     "решение"));
-  dopogr->setEnabled(false);
   Back = NewButton(Manage, QStringLiteral("Назад"), {576, 24, 89, 33},
                    QStringLiteral("Вернуться к предыдущему состоянию решения (Alt+←); "
                                   "отменяет и «С начала»"));
-  Back->setEnabled(false);
   Gomory = NewButton(Manage, QStringLiteral("Сечение Гомори"), {672, 24, 105, 33},
                      QStringLiteral("Добавить отсечение Гомори, чтобы искать целочисленное "
                                     "решение"));
-  Gomory->setEnabled(false);
   error = NewMessageLabel(Manage, {17, 76, 750, 20});
 
   NewLabel(dop, QStringLiteral("Ограничение вида <="), 79, 16, CharFont(13), Red);
@@ -245,51 +238,11 @@ void TMainForm::CreateControls() {
   Timer = new QTimer(this);
 }
 
-void TMainForm::ConnectHandlers() {
-  using Handler = void (TMainForm::*)(QObject*);
-  // Each press starts with an empty status line: it speaks of the last press only.
-  const auto Bind = [this](QPushButton* Button, Handler Method) {
-    connect(Button, &QPushButton::clicked, this, [this, Button, Method] {
-      Hint->clear();
-      RunHandler([&] { (this->*Method)(Button); });
-    });
-  };
-  Bind(Step, &TMainForm::StepClick);
-  Bind(Paket, &TMainForm::PaketClick);
-  Bind(ButRepeat, &TMainForm::ButRepeatClick);
-  Bind(next, &TMainForm::nextClick);
-  Bind(dopogr, &TMainForm::dopogrClick);
-  Bind(Gomory, &TMainForm::GomoryClick);
-  Bind(Add, &TMainForm::AddClick);
-  Bind(Back, &TMainForm::BackClick);
-  connect(ActForward, &QAction::triggered, this,
-          [this] { RunHandler([this] { ForwardClick(ActForward); }); });
-  connect(ActPause, &QAction::triggered, this,
-          [this] { RunHandler([this] { PauseClick(ActPause); }); });
-  connect(Timer, &QTimer::timeout, this, [this] { RunHandler([this] { TimerTimer(Timer); }); });
-  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
-  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInGomory);
-  FollowRunInReportAndJournal();
-
-  TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
-    RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });
-  };
-  TableGB->OnSetEditText = [this](int ACol, int ARow, const QString& Value) {
-    RunHandler([&] { TableGBSetEditText(TableGB, ACol, ARow, Value); });
-  };
-  TableCP->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
-    RunHandler([&] { TableCPGetEditText(TableCP, ACol, ARow, Value); });
-  };
-  TableCP->OnSetEditText = [this](int ACol, int ARow, const QString& Value) {
-    RunHandler([&] { TableCPSetEditText(TableCP, ACol, ARow, Value); });
-  };
-}
-
 bool TMainForm::event(QEvent* Event) {
   switch (Event->type()) {
     case QEvent::LocaleChange:
       ReadLocaleDecimalSeparator();
-      ShowNumbersAgain();
+      emit SeparatorChanged();
       break;
     case QEvent::Show:
       if (!FCentred) {
@@ -332,20 +285,18 @@ void TMainForm::ButRepeatClick(QObject*) {
 void ResetProblem() {
   const TRecordedAction Recorded;
   TMainForm& F = *MainForm;
+  TSession& S = F.Session();
+  // The problem state keeps its other fields: nothing reads them with n and m
+  // at 0, until a run loads its own.
   Problem.VarCount = 0;
   Problem.ConCount = 0;
   Problem.DopAdded = false;
-  Notes = TProblemNotes{};
-  ExactRun.Clear();
+  S.Notes = TProblemNotes{};
+  S.Run.Clear();
+  S.Entered.reset();
   // A run must not go on ticking over the emptied problem.
   F.Timer->stop();
-  F.Step->setEnabled(true);
-  F.Paket->setEnabled(true);
-  F.next->setEnabled(false);
-  F.Add->setEnabled(true);
-  F.dopogr->setEnabled(false);
-  F.dop->hide();
-  F.error->clear();
+  F.ShowMessage(TWindowMessage::None);
   F.Z->clear();
   F.TableZ->SetCell(0, 0, QStringLiteral("0"));
   F.TableB->ClearColumn(0);
@@ -365,6 +316,7 @@ void ResetProblem() {
     Grid->ClearMarks();
     Grid->ScrollHome();
   }
+  F.EnterPhase(TPhase::Entry);
   F.ShowProblemShape();
   emit F.RunChanged();
 }

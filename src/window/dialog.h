@@ -1,11 +1,10 @@
 #pragma once
 
-#include "history/run_log.h"
-#include "method/exact_run.h"
-#include "method/problem_notes.h"
-#include "method/rational_text.h"
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
+#include "window/phases.h"
+#include "window/session.h"
+#include "window/window_messages.h"
 
 #include <QWidget>
 
@@ -29,7 +28,8 @@ class QTimer;
 // The one window of the program: the menu bar, the panel with every control of
 // the laboratory, the status line under it, and the handlers that the
 // controls, the grids' editors and the timer raise. Each handler takes the
-// object that raised it and ignores it.
+// object that raised it and ignores it. The window owns the session; its
+// switches follow the session's phase.
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -144,8 +144,6 @@ class TMainForm : public QWidget {
   // Вид → Дроби: every number of the window, the journal and the picture in
   // fractions, or in decimals again; nothing else changes.
   void ShowFractions(bool Fractions);
-  // The view every number of the window is written in, as ShowFractions set it.
-  TNumberView NumberView() const { return FNumberView; }
   // The numbers the window shows written again in the current view and
   // separator (after the view or the locale changed).
   void ShowNumbersAgain();
@@ -153,6 +151,19 @@ class TMainForm : public QWidget {
   // The divider after the structural columns and the shade of the locked
   // cells follow n; called whenever n changes.
   void ShowProblemShape();
+
+  // The problem being typed, the run and all that the window shows of them.
+  TSession& Session() { return FSession; }
+  const TSession& Session() const { return FSession; }
+  // The view every number of the window is written in, as ShowFractions set it.
+  TNumberView NumberView() const { return FSession.View; }
+
+  // The session enters Phase, and every switch of the window follows it.
+  void EnterPhase(TPhase Phase);
+  // Every enabled, shown and checked switch from the session's phase, the run and the history.
+  void ShowPhase();
+  // What the label «error» says.
+  void ShowMessage(TWindowMessage Message);
 
   // Every state the run showed, and the window's way back and forth among them.
   TWindowHistory& History() { return *FHistory; }
@@ -162,6 +173,8 @@ class TMainForm : public QWidget {
   // row, a start, a tick, an added constraint, a reset. The journal and the
   // picture follow it.
   void RunChanged();
+  // The locale's decimal separator changed: the numbers are written again.
+  void SeparatorChanged();
 
  protected:
   bool event(QEvent* Event) override;
@@ -179,6 +192,7 @@ class TMainForm : public QWidget {
 
   void CreateControls();
   void CreateMenus();
+  // Every button, menu item, editor and the timer to its handler, in one place.
   void ConnectHandlers();
   void SetUpGrids();
   void RecordDesign(QWidget* Parent);
@@ -187,34 +201,24 @@ class TMainForm : public QWidget {
   // Вид → График: the picture window, made at its first use, following the run.
   void ShowPicture();
   void FollowInPicture();
-  // "Сечение Гомори" is enabled at an optimum with a fractional value that must be integer.
-  void FollowInGomory();
-  // Вид → Журнал решения, made at its first use, following the run; the
-  // report's menu item while there is a run to report.
+  // Вид → Журнал решения, made at its first use, following the run.
   void ShowJournal();
   void FollowInJournal();
-  void FollowRunInReportAndJournal();
 
+  TSession FSession;
   std::vector<TDesignedControl> FDesign;
   std::unique_ptr<TWindowHistory> FHistory;
-  // Where the file dialogs open: the folder of the last problem file.
   TPictureWindow* FPicture = nullptr;
   TJournalWindow* FJournal = nullptr;
+  // Where the file dialogs open: the folder of the last problem file.
   QString FFileFolder;
   int FZoom = 100;
-  TNumberView FNumberView = TNumberView::Decimals;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
 };
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
-extern TProblemNotes Notes;
-// The one run of the method: it decides every step, and Problem holds the
-// nearest doubles of its values.
-extern TExactRun ExactRun;
-// What the run did so far; the journal, the report and the picture read it.
-extern TRunLog RunLog;
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

@@ -24,6 +24,7 @@ void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
     Form.TableCP->SetCell(j, 0, EntryText(Entered.Costs[j], Form.NumberView()));
   }
   // A file without integer marks leaves the notes as a typed problem has them.
+  TProblemNotes& Notes = Form.Session().Notes;
   if (std::find(File.Integer.begin(), File.Integer.end(), true) != File.Integer.end()) {
     Notes.Integer = File.Integer;
   }

@@ -2,8 +2,6 @@
 #include "window/dialog.h"
 #include "window/edit_guard.h"
 
-#include <QPushButton>
-
 #include <utility>
 
 // The window's side of its grids: which of them scroll together, which cells
@@ -12,7 +10,7 @@
 namespace {
 
 TProblemShape CurrentShape(const TMainForm& Form) {
-  return {Problem.VarCount, Problem.ConCount, Form.Add->isEnabled()};
+  return {Problem.VarCount, Problem.ConCount, Form.Session().Phase == TPhase::Entry};
 }
 
 TGridPart PartOf(const TMainForm& F, const TStringGrid* Grid) {

@@ -9,7 +9,7 @@
 
 void TMainForm::ShowJournal() {
   if (!FJournal) {
-    FJournal = new TJournalWindow(RunLog, NumberView(), this);
+    FJournal = new TJournalWindow(FSession.Log, FSession.View, this);
     for (TStringGrid* Grid : FJournal->findChildren<TStringGrid*>()) {
       CopySelectionOnKey(Grid);
     }

@@ -14,6 +14,20 @@ TMarkedStep AtStart(const TStepRecord& Next) {
   return {0, 0, Next.PivotRow};
 }
 
+TMarkedStep LastMarkedStep(const TRunLog& Log, const TExactRun& Run) {
+  const TStepRecord& Next = Run.PlanStep();
+  for (int k = Log.Position() - 1; k >= 0; --k) {
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
+      return AfterAddedRow(Run.ConCount(), Next);
+    }
+    if (Event.Record.Outcome == TStepOutcome::Pivot) {
+      return AfterPivot(Event.Record, Next);
+    }
+  }
+  return AtStart(Next);
+}
+
 std::vector<TMarkedCell> MarkedCells(const TMarkedStep& Step, int n, int m) {
   std::vector<TMarkedCell> Cells;
   // Grid row i - 1 and grid column v - 1 hold tableau row i and variable v.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/run_log.h"
+#include "method/exact_run.h"
 #include "method/step_record.h"
 #include "platform/cell_marks.h"
 
@@ -39,6 +41,10 @@ TMarkedStep AfterPivot(const TStepRecord& Made, const TStepRecord& Next);
 TMarkedStep AfterAddedRow(int Row, const TStepRecord& Next);
 // A run that has just begun: only the row its first step takes.
 TMarkedStep AtStart(const TStepRecord& Next);
+// What the window shows after the log's events up to its position, Run being
+// the run after them: the last pivot or added row among them (an optimum or
+// "no feasible solution" changes nothing), and the row Run's next step takes.
+TMarkedStep LastMarkedStep(const TRunLog& Log, const TExactRun& Run);
 
 // The marks on the grids of a tableau with n structural variables and m
 // rows: the row across B, G | B⁻¹ and NB, the entering column across C | П

@@ -25,9 +25,10 @@ TExactPoint BasicPoint(const TExactRun& Run) {
 }  // namespace
 
 TPictureModel PictureModel(const TMainForm& Form) {
+  const TSession& S = Form.Session();
   TPictureModel Model;
-  Model.Numbers = Form.NumberView();
-  if (ExactRun.VarCount() == 0) {
+  Model.Numbers = S.View;
+  if (S.Run.VarCount() == 0) {
     if (Problem.VarCount == 2) {
       try {
         Model.Problem = EnteredProblem(Form);
@@ -38,14 +39,14 @@ TPictureModel PictureModel(const TMainForm& Form) {
     }
     return Model;
   }
-  if (ExactRun.VarCount() != 2) {
+  if (S.Run.VarCount() != 2) {
     return Model;
   }
   // Each tick shows the basic solution of the run as it stood before the tick's step.
-  Model.Problem = RunLog.Entered();
-  const TRunEvents& Events = RunLog.Events();
-  const std::size_t Shown = static_cast<std::size_t>(RunLog.Position());
-  TExactRun Run = RunLog.RunAfter(0);
+  Model.Problem = S.Log.Entered();
+  const TRunEvents& Events = S.Log.Events();
+  const std::size_t Shown = static_cast<std::size_t>(S.Log.Position());
+  TExactRun Run = S.Log.RunAfter(0);
   for (std::size_t k = 0; k < Shown; ++k) {
     if (Events[k].Kind == TRunEvent::TKind::AddedConstraint) {
       Model.Problem.Added.push_back(Events[k].Added);
@@ -70,7 +71,7 @@ void TMainForm::ShowPicture() {
 }
 
 void TMainForm::FollowInPicture() {
-  const int n = ExactRun.VarCount() > 0 ? ExactRun.VarCount() : Problem.VarCount;
+  const int n = FSession.Run.VarCount() > 0 ? FSession.Run.VarCount() : Problem.VarCount;
   ActPicture->setEnabled(n == 2);
   if (FPicture && FPicture->isVisible()) {
     FPicture->SetModel(PictureModel(*this));

@@ -35,13 +35,14 @@ void SaveProblemFile(const QString& Path) {
   if (Problem.VarCount == 0) {
     throw EProgramError(QStringLiteral("Задача не сохранена: не введено ни одного ограничения"));
   }
-  WriteWholeFile(Path, ProblemFileText(ProblemToSave(), Notes.Integer, Format));
+  WriteWholeFile(Path, ProblemFileText(ProblemToSave(), MainForm->Session().Notes.Integer, Format));
 }
 
 TExactProblem ProblemToSave() {
   // A run holds its problem, the added constraints included; before one the grids do.
-  TExactProblem Saved = ExactRun.VarCount() > 0 ? ExactRun.Problem() : EnteredProblem(*MainForm);
-  Saved.Added.insert(Saved.Added.end(), Notes.Pending.begin(), Notes.Pending.end());
+  const TSession& S = MainForm->Session();
+  TExactProblem Saved = S.Run.VarCount() > 0 ? S.Run.Problem() : EnteredProblem(*MainForm);
+  Saved.Added.insert(Saved.Added.end(), S.Notes.Pending.begin(), S.Notes.Pending.end());
   return Saved;
 }
 

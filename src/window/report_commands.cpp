@@ -18,7 +18,7 @@
 
 void SaveReport(const QString& Path) {
   // A copy: the progress dialog lets the timer tick meanwhile, and a tick adds to the log.
-  const TRunLog Log = RunLog;
+  const TRunLog Log = MainForm->Session().Log;
   QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"), QString(), 0, 100, MainForm);
   Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
   Progress.setWindowModality(Qt::ApplicationModal);
@@ -28,8 +28,9 @@ void SaveReport(const QString& Path) {
 }
 
 TTextTable CurrentTableau(const TMainForm& Form) {
-  if (ExactRun.VarCount() > 0) {
-    return TableauTable(ExactRun, Form.NumberView());
+  const TExactRun& Run = Form.Session().Run;
+  if (Run.VarCount() > 0) {
+    return TableauTable(Run, Form.NumberView());
   }
   if (Problem.VarCount == 0) {
     return {};
@@ -76,15 +77,4 @@ void TMainForm::CopyTableauClick(QObject*) {
   CopyTable(Table);
   Hint->setText(QStringLiteral(
       "Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
-}
-
-// The report's menu item while there is a run to report, and the journal, as
-// the run changes. Ctrl+C on the window's grids is the shortcut of Правка →
-// Копировать; only the journal, a window of its own, puts the key on its grids.
-void TMainForm::FollowRunInReportAndJournal() {
-  ActReport->setEnabled(false);
-  connect(this, &TMainForm::RunChanged, this, [this] {
-    ActReport->setEnabled(!RunLog.Empty());
-    FollowInJournal();
-  });
 }

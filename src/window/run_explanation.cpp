@@ -5,6 +5,7 @@
 // The sentence is of the last event logged, the one the window stands after;
 // in another view the log gives it again.
 void TMainForm::ExplainRunEvent(const QString& Sentence) {
-  const int Event = RunLog.Position() - 1;
-  ShowInView(Hint, Sentence, [this, Event] { return ExplainEvent(RunLog, Event, NumberView()); });
+  const int Event = FSession.Log.Position() - 1;
+  ShowInView(Hint, Sentence,
+             [this, Event] { return ExplainEvent(FSession.Log, Event, FSession.View); });
 }

@@ -19,26 +19,16 @@ TStringGrid* GridOf(const TMainForm& Form, TMarkedGrid Grid) {
   Q_UNREACHABLE();
 }
 
-void ShowMarks(TMainForm& Form, const TMarkedStep& Step) {
+}  // namespace
+
+void MarkRun(TMainForm& Form) {
   for (TStringGrid* Grid : {Form.TableB, Form.TableCP, Form.TableGB, Form.TableNB}) {
     Grid->ClearMarks();
   }
-  const TExactTableau& T = ExactRun.Tableau();
+  const TSession& S = Form.Session();
+  const TExactTableau& T = S.Run.Tableau();
+  const TMarkedStep Step = LastMarkedStep(S.Log, S.Run);
   for (const TMarkedCell& Cell : MarkedCells(Step, T.VarCount(), T.ConCount())) {
     GridOf(Form, Cell.Grid)->SetMark(Cell.Col, Cell.Row, Cell.Mark);
   }
-}
-
-}  // namespace
-
-void MarkStart(TMainForm& Form) {
-  ShowMarks(Form, AtStart(ExactRun.PlanStep()));
-}
-
-void MarkPivot(TMainForm& Form, const TStepRecord& Made) {
-  ShowMarks(Form, AfterPivot(Made, ExactRun.PlanStep()));
-}
-
-void MarkAddedRow(TMainForm& Form) {
-  ShowMarks(Form, AfterAddedRow(ExactRun.ConCount(), ExactRun.PlanStep()));
 }

@@ -1,14 +1,9 @@
 #include "window/window_history.h"
 
-#include "history/event_sentence.h"
-#include "method/rational_text.h"
-#include "platform/number_text.h"
 #include "window/dialog.h"
+#include "window/entry_texts.h"
 
-#include <QAction>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -26,131 +21,58 @@ QString PausedHint(const QString& Hint) {
 
 TWindowHistory::TWindowHistory(TMainForm& Form) : F(Form) {}
 
-std::vector<TStringGrid*> TWindowHistory::Grids() const {
-  return {F.TableZ,  F.TableB,  F.TableCP,   F.TableGB, F.TableNB,
-          F.TableNF, F.TableBR, F.stringDop, F.b};
+const TStateHistory<TShownState>& TWindowHistory::States() const {
+  return F.Session().History;
 }
 
-// Назад is not among them: it follows the history itself.
-std::vector<QPushButton*> TWindowHistory::Buttons() const {
-  return {F.Step, F.Paket, F.ButRepeat, F.next, F.dopogr, F.Add, F.Gomory};
-}
-
-bool TWindowHistory::BatchRunning() const {
-  return Problem.StepMode == 0 && (F.Timer->isActive() || FPaused);
+bool TWindowHistory::Paused() const {
+  return F.Session().Phase == TPhase::Paused;
 }
 
 TShownState TWindowHistory::Seen() const {
+  const TSession& S = F.Session();
   TShownState State;
-  for (const TStringGrid* Grid : Grids()) {
-    State.Revisions.push_back(Grid->Revision());
-  }
-  State.Texts = QStringList{F.Z->text(), F.error->text()};
-  for (const QPushButton* Button : Buttons()) {
-    State.Switches.push_back(Button->isEnabled());
-  }
-  State.Switches.push_back(!F.dop->isHidden());
-  State.Switches.push_back(F.Small->isChecked());
-  State.Switches.push_back(F.Big->isChecked());
-  State.Switches.push_back(BatchRunning());
-  State.Numbers = {F.Timer->interval()};
-  State.View = F.NumberView();
-  State.Separator = DecimalSeparator();
-  // Mostly the same as the state packed ahead in this action, or as what the
-  // window showed last: what is, is shared.
-  State.Problem = TPackedProblem(Problem, FProblemAhead ? &*FProblemAhead : LastProblem());
-  State.Notes = Notes;
-  State.RunLoaded = ExactRun.VarCount() > 0;
-  State.Log = FStates.LiveLog();
-  State.Position = RunLog.Position();
-  return State;
-}
-
-TShownState TWindowHistory::Captured() const {
-  return WithGrids(Seen());
-}
-
-TShownState TWindowHistory::WithGrids(TShownState State) const {
-  // A grid's contents share its rows: what did not change since the state
-  // kept last is held once.
-  for (const TStringGrid* Grid : Grids()) {
-    State.Grids.push_back(Grid->Contents());
-  }
-  return State;
-}
-
-void TWindowHistory::Show(const TShownState& State) {
-  F.Timer->stop();
-  const std::vector<TStringGrid*> Shown = Grids();
-  for (std::size_t i = 0; i < Shown.size(); ++i) {
-    Shown[i]->SetContents(State.Grids[i]);
-  }
-  F.Z->setText(State.Texts[0]);
-  F.error->setText(State.Texts[1]);
-  const std::vector<QPushButton*> Switched = Buttons();
-  std::size_t Switch = 0;
-  for (QPushButton* Button : Switched) {
-    Button->setEnabled(State.Switches[Switch++]);
-  }
-  F.dop->setVisible(State.Switches[Switch++]);
-  // The two signs are one exclusive pair: checking one clears the other.
-  (State.Switches[Switch] ? F.Small : F.Big)->setChecked(true);
-  Switch += 2;
-  FPaused = State.Switches[Switch];
-  F.Timer->setInterval(State.Numbers[0]);
-  State.Problem.Unpack(Problem);
-  Notes = State.Notes;
-  FStates.BringLog(State.Log, RunLog);
-  RunLog.MoveTo(State.Position);
-  if (State.RunLoaded) {
-    ExactRun = RunLog.RunAfter(State.Position);
+  State.Phase = S.Phase;
+  State.Mode = S.Mode;
+  State.Message = S.Message;
+  State.Notes = S.Notes;
+  State.Log = S.History.LiveLog();
+  State.Position = S.Log.Position();
+  if (S.Phase == TPhase::Entry) {
+    // What did not change since the window came where it stands is held once.
+    const TShownState* Last = S.History.ShownLast();
+    TEntryTexts Entry = EntryTextsOf(F);
+    State.Entry = Last && Last->Entry && *Last->Entry == Entry
+                      ? Last->Entry
+                      : std::make_shared<const TEntryTexts>(std::move(Entry));
+    State.Refused = S.Refused;
   } else {
-    ExactRun.Clear();
+    State.Entry = S.Entered;
+    State.Typed = {F.TableB->TypedCells(), F.TableCP->TypedCells(), F.TableGB->TypedCells()};
   }
-  // The status line is a message, not part of the state: shown again, a
-  // state is said as the sentence of the event the window stands after.
-  const QString Said =
-      State.RunLoaded && State.Position > 0
-          ? ExplainEvent(RunLog.Events()[static_cast<std::size_t>(State.Position - 1)], ExactRun,
-                         F.NumberView())
-          : QString();
-  if (FPaused) {
-    ShowPaused(Said);
-  } else {
-    F.ExplainRunEvent(Said);
-  }
-  F.ShowProblemShape();
-  if (State.View != F.NumberView() || State.Separator != DecimalSeparator()) {
-    F.ShowNumbersAgain();
-  }
-  std::vector<quint64> Revisions;
-  for (const TStringGrid* Grid : Shown) {
-    Revisions.push_back(Grid->Revision());
-  }
-  FStates.Shown(std::move(Revisions));
-  UpdateCommands();
-  emit F.RunChanged();
-}
-
-void TWindowHistory::ShowPaused(const QString& Hint) {
-  FHintUnderPause = Hint;
-  F.Hint->setText(PausedHint(Hint));
+  State.AddedRow = F.stringDop->Contents();
+  State.AddedRhs = F.b->Contents();
+  State.GreaterEqualChosen = F.Big->isChecked();
+  State.SavedCellText = Problem.SavedCellText;
+  return State;
 }
 
 void TWindowHistory::KeepSeen(bool Always) {
-  if (FStates.Empty()) {
+  TStateHistory<TShownState>& H = F.Session().History;
+  if (H.Empty()) {
     return;
   }
   TShownState State = Seen();
-  if ((Always && FStates.Past()) || FStates.Changed(State)) {
-    FStates.Keep(WithGrids(std::move(State)));
+  if ((Always && H.Past()) || H.Changed(State)) {
+    H.Keep(std::move(State));
   }
 }
 
 void TWindowHistory::RecordIfChanged() {
+  TStateHistory<TShownState>& H = F.Session().History;
   TShownState State = Seen();
-  if (FStates.Empty() || FStates.Changed(State)) {
-    FStates.Record(WithGrids(std::move(State)));
+  if (H.Empty() || H.Changed(State)) {
+    H.Record(std::move(State));
   }
 }
 
@@ -162,88 +84,80 @@ void TWindowHistory::BeginAction() {
   }
 }
 
-const TPackedProblem* TWindowHistory::LastProblem() const {
-  const TShownState* Last = FStates.ShownLast();
-  return Last ? &Last->Problem : nullptr;
-}
-
-void TWindowHistory::PackProblemAhead() {
-  FProblemAhead = TPackedProblem(Problem, LastProblem());
-}
-
 void TWindowHistory::EndAction(bool Record) {
   --FActions;
   if (Record) {
-    // Whatever the action did, a batch run is no longer held, and the status
-    // line stops saying so.
-    if (FPaused && F.Hint->text() == PausedHint(FHintUnderPause)) {
+    // Whatever the action did, a batch run it left is no longer held, and
+    // the status line stops saying so.
+    TSession& S = F.Session();
+    if (S.Phase != TPhase::Paused && F.Hint->text() == PausedHint(S.HintUnderPause)) {
       F.Hint->clear();
     }
-    FPaused = false;
     RecordIfChanged();
   }
-  FProblemAhead.reset();
-  UpdateCommands();
+  F.ShowPhase();
 }
 
 void TWindowHistory::EndActionPast() {
   --FActions;
-  FStates.Leave(Seen());
-  FProblemAhead.reset();
-  UpdateCommands();
+  TSession& S = F.Session();
+  S.History.Leave(Seen());
+  F.ShowPhase();
 }
 
 int TWindowHistory::SetAsideLog() {
-  return FStates.SetAsideLog(RunLog);
+  TSession& S = F.Session();
+  return S.History.SetAsideLog(S.Log);
 }
 
 void TWindowHistory::TakeBackLog(int Log) {
-  FStates.TakeBackLog(Log, RunLog);
+  TSession& S = F.Session();
+  S.History.TakeBackLog(Log, S.Log);
 }
 
 void TWindowHistory::Halt() {
-  if (BatchRunning() && !FPaused) {
-    FPaused = true;
-    FHintUnderPause = F.Hint->text();
+  TSession& S = F.Session();
+  if (S.Phase == TPhase::Batch) {
+    S.Phase = TPhase::Paused;
+    S.HintUnderPause = F.Hint->text();
   }
   F.Timer->stop();
 }
 
-void TWindowHistory::Back() {
-  Go(false);
+const TShownState* TWindowHistory::Back() {
+  return Go(false);
 }
 
-void TWindowHistory::Forward() {
-  Go(true);
+const TShownState* TWindowHistory::Forward() {
+  return Go(true);
 }
 
-void TWindowHistory::Go(bool Forward) {
-  if (Forward ? !FStates.CanGoForward() : !FStates.CanGoBack()) {
-    return;
+const TShownState* TWindowHistory::Go(bool Forward) {
+  TStateHistory<TShownState>& H = F.Session().History;
+  if (Forward ? !H.CanGoForward() : !H.CanGoBack()) {
+    return nullptr;
   }
   Halt();
   KeepSeen(true);
-  Show(Forward ? FStates.Forward() : FStates.Back());
+  return &(Forward ? H.Forward() : H.Back());
 }
 
 void TWindowHistory::PauseOrResume() {
-  if (FPaused) {
-    FPaused = false;
-    F.Hint->setText(FHintUnderPause);
+  TSession& S = F.Session();
+  if (S.Phase == TPhase::Paused) {
+    F.EnterPhase(TPhase::Batch);
+    F.Hint->setText(S.HintUnderPause);
     F.Timer->start();
-  } else if (BatchRunning()) {
+  } else if (S.Phase == TPhase::Batch) {
     F.Timer->stop();
-    FPaused = true;
-    ShowPaused(F.Hint->text());
+    F.EnterPhase(TPhase::Paused);
+    SayPaused(F.Hint->text());
   }
-  UpdateCommands();
 }
 
-void TWindowHistory::UpdateCommands() {
-  F.Back->setEnabled(FStates.CanGoBack());
-  F.ActForward->setEnabled(FStates.CanGoForward());
-  F.ActPause->setEnabled(BatchRunning());
-  F.ActPause->setChecked(FPaused);
+void TWindowHistory::SayPaused(const QString& Said) {
+  F.Session().HintUnderPause = Said;
+  F.Hint->setText(PausedHint(Said));
 }
 
 TRecordedAction::TRecordedAction() : FExceptions(std::uncaught_exceptions()) {
@@ -266,7 +180,7 @@ TRecordedStart::TRecordedStart()
 TRecordedStart::~TRecordedStart() {
   TWindowHistory& History = MainForm->History();
   const bool Failed = std::uncaught_exceptions() > FExceptions;
-  if (Failed || (FNewRun && RunLog.Empty())) {
+  if (Failed || (FNewRun && MainForm->Session().Log.Empty())) {
     if (FNewRun) {
       History.TakeBackLog(FAsideLog);
     }
@@ -274,16 +188,4 @@ TRecordedStart::~TRecordedStart() {
     return;
   }
   History.EndActionPast();
-}
-
-void TMainForm::BackClick(QObject*) {
-  FHistory->Back();
-}
-
-void TMainForm::ForwardClick(QObject*) {
-  FHistory->Forward();
-}
-
-void TMainForm::PauseClick(QObject*) {
-  FHistory->PauseOrResume();
 }

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "history/run_history.h"
+#include "history/state_history.h"
+#include "window/shown_state.h"
 
-#include <QString>
-
-#include <optional>
-#include <vector>
-
-class QPushButton;
 class TMainForm;
-class TStringGrid;
 
-// The window's side of the history: what it captures of itself and shows
-// again, the commands Назад, Вперёд and Пауза, and the recording around the
-// actions that change the run (TRecordedAction, TRecordedStart below).
+// The window's side of the history: what it keeps of the window before and
+// after the actions that change the run (TRecordedAction, TRecordedStart
+// below), and the way back and forth among those states. The states are
+// the session's; showing one again is the run's own display (solver/).
 //
-// A state keeps every grid's texts, counts and marks, the labels, the
-// buttons, the group of the added constraint, the sign, the problem state and
-// the notes. The exact run (about a megabyte at 50 x 50) is not kept but
-// replayed from its log, in milliseconds.
+// A state keeps the phase, the run log and the position in it, what was
+// typed and the notes; the exact run (about a megabyte at 50 x 50) is not
+// kept but replayed from its log, in milliseconds.
 class TWindowHistory {
  public:
   explicit TWindowHistory(TMainForm& Form);
 
-  const TRunHistory& States() const { return FStates; }
-  bool Paused() const { return FPaused; }
+  const TStateHistory<TShownState>& States() const;
+  bool Paused() const;
 
-  // Everything but the grids' texts, which the revisions stand for; and everything.
+  // The window as it stands, as a state.
   TShownState Seen() const;
-  TShownState Captured() const;
 
   // Before an action (TRecordedAction, TRecordedStart): what the window
   // shows is kept when it changed since the window came where it stands. An
@@ -40,46 +33,29 @@ class TWindowHistory {
   void EndAction(bool Record);
   // After a mode press that started a run: the window goes on past the kept state.
   void EndActionPast();
-  // Packs the program state of an action that is not over yet, while the
-  // next step is planned on another thread: the state the action ends with
-  // shares what did not change since.
-  void PackProblemAhead();
   int SetAsideLog();
   void TakeBackLog(int Log);
 
-  // Going back or forward stops the timer, which pauses a batch run.
-  void Back();
-  void Forward();
+  // The state one back or forward, to be shown by the caller, after what the
+  // window shows has been kept; a batch run is held first. None when there
+  // is no state that way.
+  const TShownState* Back();
+  const TShownState* Forward();
+  // Пауза: holds a batch run, or lets a held one go on.
   void PauseOrResume();
+  // The status line while a batch run is held, with what it said before.
+  void SayPaused(const QString& Said);
 
  private:
-  // Назад, Вперёд and Пауза are enabled exactly when they apply.
-  void UpdateCommands();
-  std::vector<TStringGrid*> Grids() const;
-  std::vector<QPushButton*> Buttons() const;
-  // A batch run is going on, ticking or paused.
-  bool BatchRunning() const;
-  // The program state of what the window showed last, if anything.
-  const TPackedProblem* LastProblem() const;
-  // Seen with the grids' texts added.
-  TShownState WithGrids(TShownState Seen) const;
   // Always: also when the window stands past the last state unchanged.
   void KeepSeen(bool Always);
   void RecordIfChanged();
   void Halt();
-  void Go(bool Forward);
-  void Show(const TShownState& State);
-  void ShowPaused(const QString& Hint);
+  const TShownState* Go(bool Forward);
 
   TMainForm& F;
-  TRunHistory FStates;
-  bool FPaused = false;
   // How many actions are under way, one inside another.
   int FActions = 0;
-  // What the status line said when the run paused; it comes back on resuming.
-  QString FHintUnderPause;
-  // PackProblemAhead's state, until the action ends.
-  std::optional<TPackedProblem> FProblemAhead;
 };
 
 // Around an action that changes the run: a tick, an added constraint, a

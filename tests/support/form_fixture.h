@@ -25,6 +25,8 @@ class FormTest : public testing::Test {
   void TearDown() override;
 
   std::vector<RecordedBox> TakeBoxes();
+  // The window's session: its run, its log and its notes.
+  TSession& Session() const { return Form->Session(); }
 
   // Real input: a mouse click on the widget's centre; events are not processed after it.
   static void Click(QWidget* Widget);

@@ -169,13 +169,14 @@ TWindowState WindowState(const TMainForm& F) {
   State.TimerActive = F.Timer->isActive();
   State.TimerInterval = F.Timer->interval();
   State.Problem = Problem;
-  State.Notes = Notes;
-  State.Run = ExactRun;
-  State.LogEmpty = RunLog.Empty();
-  State.LogPosition = RunLog.Position();
+  const TSession& S = F.Session();
+  State.Notes = S.Notes;
+  State.Run = S.Run;
+  State.LogEmpty = S.Log.Empty();
+  State.LogPosition = S.Log.Position();
   // The events after the position are the way forward, kept by going back.
-  for (int k = 0; k < RunLog.Position(); ++k) {
-    const TRunEvent& Event = RunLog.Events()[static_cast<std::size_t>(k)];
+  for (int k = 0; k < S.Log.Position(); ++k) {
+    const TRunEvent& Event = S.Log.Events()[static_cast<std::size_t>(k)];
     State.LogEvents.push_back({static_cast<int>(Event.Kind), Event.Record.Number,
                                static_cast<int>(Event.Record.Outcome)});
   }
