@@ -554,44 +554,6 @@ TEST(StringGridContents, PuttingBackSendsOneUpdateOfTheWholeGrid) {
   EXPECT_EQ(DisplayText(Grid, 37, 21), QStringLiteral("2137"));
 }
 
-// A caller tells whether a grid changed since it looked by its revision.
-TEST(StringGridContents, TheRevisionGrowsWithEveryChangeAndOnlyThen) {
-  TStringGrid Grid(nullptr, 3, 3);
-  Grid.SetCell(1, 1, QStringLiteral("x"));
-  Grid.SetMark(1, 1, TCellMark::PivotRow);
-  const TGridContents Saved = Grid.Contents();
-  const struct {
-    const char* Change;
-    std::function<void()> Make;
-    bool Changes;
-  } Cases[] = {
-      {"a new text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, true},
-      {"the same text", [&] { Grid.SetCell(0, 0, QStringLiteral("y")); }, false},
-      {"a text outside the counts", [&] { Grid.SetCell(7, 7, QStringLiteral("z")); }, true},
-      {"a number", [&] { Grid.SetNumber(2, 2, DecimalDigits(false, 200000000000000, 0)); }, true},
-      {"the same number", [&] { Grid.SetNumber(2, 2, DecimalDigits(false, 200000000000000, 0)); },
-       false},
-      {"another number", [&] { Grid.SetNumber(2, 2, DecimalDigits(true, 200000000000000, 0)); },
-       true},
-      {"the number's own text", [&] { Grid.SetCell(2, 2, QStringLiteral("-2")); }, false},
-      {"a text over the number", [&] { Grid.SetCell(2, 2, QStringLiteral("-2.5")); }, true},
-      {"another row count", [&] { Grid.SetRowCount(5); }, true},
-      {"the same row count", [&] { Grid.SetRowCount(5); }, false},
-      {"another column count", [&] { Grid.SetColCount(2); }, true},
-      {"a new mark", [&] { Grid.SetMark(0, 1, TCellMark::PivotCell); }, true},
-      {"a mark it has", [&] { Grid.SetMark(0, 1, TCellMark::PivotCell); }, false},
-      {"clearing marks", [&] { Grid.ClearMarks(); }, true},
-      {"clearing no marks", [&] { Grid.ClearMarks(); }, false},
-      {"contents put back", [&] { Grid.SetContents(Saved); }, true},
-      {"a look at the contents", [&] { (void)Grid.Contents(); }, false},
-  };
-  for (const auto& Case : Cases) {
-    const quint64 Before = Grid.Revision();
-    Case.Make();
-    EXPECT_EQ(Grid.Revision() != Before, Case.Changes) << Case.Change;
-  }
-}
-
 // ------------------------------------------------------------- editor events
 
 struct EditEvent {

@@ -93,7 +93,6 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& Index) const {
 }
 
 TGridModel::TRow& TGridModel::Place(int ACol, int ARow) {
-  ++FRevision;
   if (ARow >= static_cast<int>(FRows.size()))
     FRows.resize(static_cast<std::size_t>(ARow) + 1);
   TRow& Row = FRows[static_cast<std::size_t>(ARow)];
@@ -181,8 +180,6 @@ int TGridModel::StoredColumns(int ARow) const {
 }
 
 void TGridModel::SetColCount(int Count) {
-  if (Count != FColCount)
-    ++FRevision;
   if (Count > FColCount) {
     beginInsertColumns(QModelIndex(), FColCount, Count - 1);
     FColCount = Count;
@@ -195,8 +192,6 @@ void TGridModel::SetColCount(int Count) {
 }
 
 void TGridModel::SetRowCount(int Count) {
-  if (Count != FRowCount)
-    ++FRevision;
   if (Count > FRowCount) {
     beginInsertRows(QModelIndex(), FRowCount, Count - 1);
     FRowCount = Count;
@@ -246,14 +241,11 @@ void TGridModel::AddMark(int ACol, int ARow, TCellMark Mark) {
   if (Marks.testFlag(Mark))
     return;
   Marks |= Mark;
-  ++FRevision;
   FProgramWrote = true;
   Invalidate(ACol, ARow);
 }
 
 void TGridModel::ClearMarks() {
-  if (!FMarks.isEmpty())
-    ++FRevision;
   for (auto It = FMarks.cbegin(); It != FMarks.cend(); ++It)
     Invalidate(static_cast<int>(It.key() & 0xffffffffu), static_cast<int>(It.key() >> 32));
   FMarks.clear();
@@ -280,7 +272,6 @@ void TGridModel::SetContents(const TGridContents& Contents) {
   ClearMarks();
   for (const auto& [Key, Marks] : Contents.FMarks)
     FMarks.insert(Key, Marks);
-  ++FRevision;
   InvalidateAll();
 }
 

@@ -131,9 +131,6 @@ class TGridModel : public QAbstractTableModel {
   TTypedCells Typed() const;
   void ForgetTyped() { FTyped.clear(); }
   void Retype(const TTypedCells& Cells);
-  // Grows with every change of a text, a count or a mark, so that a caller
-  // can tell cheaply whether the grid changed since it looked.
-  quint64 Revision() const { return FRevision; }
 
   TCellMarks Marks(int ACol, int ARow) const;
   void AddMark(int ACol, int ARow, TCellMark Mark);
@@ -182,7 +179,7 @@ class TGridModel : public QAbstractTableModel {
                 DigitsBytes);
     return Digits;
   }
-  // The row of the cell, grown to hold it; counts as a change.
+  // The row of the cell, grown to hold it.
   TRow& Place(int ACol, int ARow);
   // After a program write that changed the cell.
   void Written(int ACol, int ARow);
@@ -211,5 +208,4 @@ class TGridModel : public QAbstractTableModel {
   int FEditorRow = -1;
   bool FLoadingEditor = false;
   bool FReloadPending = false;
-  quint64 FRevision = 0;
 };

@@ -148,10 +148,6 @@ void TStringGrid::SetContents(const TGridContents& Contents) {
   FModel->SetContents(Contents);
 }
 
-quint64 TStringGrid::Revision() const {
-  return FModel->Revision();
-}
-
 TTypedCells TStringGrid::TypedCells() const {
   return FModel->Typed();
 }

@@ -75,8 +75,6 @@ class TStringGrid : public QTableView {
   // every change the user made is in its cell already.
   TGridContents Contents() const;
   void SetContents(const TGridContents& Contents);
-  // Grows with every change of a text, a count or a mark.
-  quint64 Revision() const;
 
   // The cells the user typed into since the program last wrote them, and
   // the same cells typed again (see TGridModel).
