@@ -22,21 +22,7 @@ const QString Parting = QStringLiteral("; ");
 QString StepOpening(const TStepRecord& Record) {
   QString Opening = QStringLiteral("Шаг %1").arg(Record.Number);
   if (Record.Rule == TChoiceRule::AntiCycling) {
-    if (Record.RepeatedBasisStep >= 0) {
-      const QString Basis =
-          Record.RepeatedBasisStep == 0
-              ? QStringLiteral("начальный базис")
-              : QStringLiteral("базис после шага %1").arg(Record.RepeatedBasisStep);
-      Opening += QStringLiteral(
-                     " (правило против зацикливания: обычный выбор вернул бы %1, а Z "
-                     "с тех пор не изменилось)")
-                     .arg(Basis);
-    } else {
-      Opening += QStringLiteral(
-                     " (правило против зацикливания, принятое на шаге %1, пока Z не "
-                     "изменится)")
-                     .arg(Record.AntiCyclingSince);
-    }
+    Opening += QStringLiteral(" (") + AntiCyclingRule(Record) + QStringLiteral(")");
   }
   return Opening + QStringLiteral(": ");
 }
@@ -99,6 +85,20 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
 }
 
 }  // namespace
+
+QString AntiCyclingRule(const TStepRecord& Record) {
+  if (Record.RepeatedBasisStep >= 0) {
+    const QString Basis = Record.RepeatedBasisStep == 0
+                              ? QStringLiteral("начальный базис")
+                              : QStringLiteral("базис после шага %1").arg(Record.RepeatedBasisStep);
+    return QStringLiteral(
+               "правило против зацикливания: обычный выбор вернул бы %1, а Z с тех пор не "
+               "изменилось")
+        .arg(Basis);
+  }
+  return QStringLiteral("правило против зацикливания, принятое на шаге %1, пока Z не изменится")
+      .arg(Record.AntiCyclingSince);
+}
 
 QString VariableName(int Variable) {
   return QStringLiteral("x%1").arg(Variable);

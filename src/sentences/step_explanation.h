@@ -14,6 +14,11 @@
 // slack of row i being x(n+i).
 QString VariableName(int Variable);
 
+// Why a step under the anti-cycling rule takes it: "правило против
+// зацикливания: обычный выбор вернул бы …" or "…, принятое на шаге 7, пока Z
+// не изменится".
+QString AntiCyclingRule(const TStepRecord& Record);
+
 QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View);
 
 // A constraint added after an optimum, as typed, and the row it became in
