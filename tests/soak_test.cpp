@@ -82,6 +82,9 @@ enum class TAction {
   Repair,
   Repeat,
   AnyButton,
+  // «Решаю сам»: its commands, and a click that chooses a row or a column.
+  StudentCommand,
+  ChooseCell,
   Count
 };
 
@@ -102,6 +105,7 @@ struct TUserAction {
   TEditorChange Change = TEditorChange::Replace;
   TEditorClose Close = TEditorClose::Return;
   QWidget* Target = nullptr;
+  QAction* Command = nullptr;
 };
 
 TUserAction ClickOn(TAction Kind, QWidget* Target) {
@@ -141,6 +145,7 @@ struct TSoakStats {
   int WidestStart = 0;
   int TallestStart = 0;
   int NoFeasible = 0;
+  int StudentSteps = 0;
 };
 
 // The problem of the current run as entered: row i reads
@@ -164,6 +169,9 @@ struct TSnapshot {
   int m = 0;
   bool Running = false;
   bool Solved = false;
+  // A student typed the values of a step: every cell the step writes is open.
+  bool StudentTyping = false;
+  int LogPosition = 0;
   QString Error;
   std::array<int, MaxVariables + 1> NF{};
   std::array<int, MaxConstraints + 1> NB{};
@@ -497,8 +505,15 @@ TUserAction SoakTest::Choose() {
   }
   Weight(TAction::Repair) = FRepairing ? 25 : 0;
 
+  Weight(TAction::StudentCommand) = 0.3;
   if (Form->Timer->isActive()) {
     Weight(TAction::Tick) = 40;
+  } else if (StudentStepping(Form->Session())) {
+    // The student chooses, asks for a hint now and then, and goes on when the choices are right.
+    Weight(TAction::ChooseCell) = 12;
+    Weight(TAction::StudentCommand) = 8;
+    Weight(TAction::Next) = Form->next->isEnabled() ? 30 : 0;
+    Weight(TAction::Repeat) = std::min(Weight(TAction::Repeat), 0.5);
   } else if (Form->next->isEnabled()) {
     Weight(TAction::Next) = 30;
   } else if (Form->dopogr->isEnabled()) {
@@ -564,12 +579,45 @@ TUserAction SoakTest::Choose() {
       return TUserAction();
     case TAction::Repair:
       return Repair;
+    case TAction::StudentCommand: {
+      // Enabled or not: a disabled command must do nothing.
+      const std::pair<QAction*, double> Commands[] = {
+          {Form->ActHintAnswer, 6},    {Form->ActClaimOptimum, 1}, {Form->ActClaimInfeasible, 1},
+          {Form->ActCheck, 1},         {Form->ActShowAnswer, 1},   {Form->ActSelfCheck, 0.6},
+          {Form->ActCheckNumbers, 0.6}};
+      std::vector<double> Weights;
+      for (const auto& [Command, Chosen] : Commands) {
+        Weights.push_back(Chosen);
+      }
+      TUserAction Action;
+      Action.Kind = Kind;
+      Action.Command =
+          Commands[std::discrete_distribution<int>(Weights.begin(), Weights.end())(FRng)].first;
+      return Action;
+    }
+    case TAction::ChooseCell: {
+      TUserAction Action;
+      Action.Kind = Kind;
+      TStringGrid* const Grids[] = {Form->TableB, Form->TableNB, Form->TableGB, Form->TableCP};
+      Action.Grid = Grids[Uniform(0, 3)];
+      Action.Row = Uniform(0, Action.Grid->RowCount() - 1);
+      Action.Col = Uniform(
+          0, std::min(Problem.VarCount + Problem.ConCount + 1, Action.Grid->ColCount()) - 1);
+      return Action;
+    }
     default:
       return CellAction(Kind);
   }
 }
 
 std::string SoakTest::Describe(const TUserAction& Action) const {
+  if (Action.Command) {
+    return "command \"" + Action.Command->text().toStdString() + "\"";
+  }
+  if (Action.Kind == TAction::ChooseCell) {
+    return "click on " + std::string(GridName(Action.Grid)) + "[" + std::to_string(Action.Col) +
+           ", " + std::to_string(Action.Row) + "]";
+  }
   if (Action.Target) {
     const auto* Button = qobject_cast<const QAbstractButton*>(Action.Target);
     return "click \"" + Button->text().toStdString() + "\"";
@@ -633,6 +681,18 @@ void SoakTest::Perform(const TUserAction& Action) {
     Click(Action.Target);
     return;
   }
+  if (Action.Command) {
+    Action.Command->trigger();
+    QApplication::processEvents();
+    return;
+  }
+  if (Action.Kind == TAction::ChooseCell) {
+    QTest::mouseClick(
+        Action.Grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+        Action.Grid->visualRect(Action.Grid->model()->index(Action.Row, Action.Col)).center());
+    QApplication::processEvents();
+    return;
+  }
   if (!Action.Grid) {
     FireTick();
     return;
@@ -659,6 +719,8 @@ TSnapshot SoakTest::Snapshot(const TUserAction& Action) const {
   S.m = Problem.ConCount;
   S.Running = !Form->Add->isEnabled();
   S.Solved = Form->dopogr->isEnabled();
+  S.StudentTyping = StudentTyping(Form->Session());
+  S.LogPosition = Form->Session().Log.Position();
   S.Error = Form->error->text();
   std::copy(std::begin(Problem.NF), std::end(Problem.NF), S.NF.begin());
   std::copy(std::begin(Problem.NB), std::end(Problem.NB), S.NB.begin());
@@ -982,8 +1044,9 @@ void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
     CheckAcceptedRow(Before);
   }
   // The slack block and the slack costs belong to the program.
-  const bool Guarded = (Action.Grid == Form->TableGB && Before.m > 0 && Action.Col >= Before.n) ||
-                       (Action.Grid == Form->TableCP && Action.Col >= Before.n);
+  const bool Guarded = !Before.StudentTyping && Action.Kind != TAction::ChooseCell &&
+                       ((Action.Grid == Form->TableGB && Before.m > 0 && Action.Col >= Before.n) ||
+                        (Action.Grid == Form->TableCP && Action.Col >= Before.n));
   if (Guarded) {
     EXPECT_EQ(Action.Grid->Cell(Action.Col, Action.Row), Before.TargetCell)
         << "typing went into a cell of the program";
@@ -1017,6 +1080,11 @@ void SoakTest::Check(const TUserAction& Action, const TSnapshot& Before) {
   }
 
   FStats.Pivots += Pivoted;
+  FStats.StudentSteps +=
+      Form->Session().Log.Position() > 0 && Form->Session().Log.Position() != Before.LogPosition &&
+      Form->Session()
+          .Log.Events()[static_cast<std::size_t>(Form->Session().Log.Position() - 1)]
+          .Student.Made;
   FStats.FullTableauPivots += Pivoted && Problem.DopAdded;
   FStats.Constraints += Appended;
   FStats.Starts += Started;
@@ -1065,10 +1133,11 @@ void SoakTest::RunSoak(unsigned Seed, const QString& Separator) {
   std::printf(
       "seed %u: %d starts (runs up to n = %d, m = %d), %d pivots (%d on the full tableau), "
       "%d optimums (%d checked), %d added constraints, %d refusals, %d error boxes "
-      "(%d in ticks), %d \"no feasible solution\"\n",
+      "(%d in ticks), %d \"no feasible solution\", %d steps a student made\n",
       Seed, FStats.Starts, FStats.WidestStart, FStats.TallestStart, FStats.Pivots,
       FStats.FullTableauPivots, FStats.Optimums, FStats.CheckedOptimums, FStats.Constraints,
-      FStats.Refusals, FStats.ErrorBoxes, FStats.TickErrors, FStats.NoFeasible);
+      FStats.Refusals, FStats.ErrorBoxes, FStats.TickErrors, FStats.NoFeasible,
+      FStats.StudentSteps);
   // A session that never got anywhere would have tested nothing.
   EXPECT_GT(FStats.Starts, 0);
   EXPECT_GT(FStats.Pivots, 0);

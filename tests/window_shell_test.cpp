@@ -55,6 +55,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
        {{Form->ActOpen, "&Открыть…"},
         {Form->ActSave, "&Сохранить…"},
         {Form->ActReport, "Сохранить о&тчёт…"},
+        {Form->ActStudent, "&Данные студента…"},
         {Form->ActQuit, "&Выход"}}},
       {"&Правка",
        {{Form->ActCopy, "&Копировать"}, {Form->ActCopyTableau, "Копировать &таблицу целиком"}}},
@@ -67,7 +68,14 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActBack, "На&зад"},
         {Form->ActForward, "Вп&ерёд"},
         {Form->ActPause, "Па&уза"},
-        {Form->ActGomory, "&Сечение Гомори"}}},
+        {Form->ActGomory, "&Сечение Гомори"},
+        {Form->ActSelfCheck, "&Решаю сам"},
+        {Form->ActCheckNumbers, "Проверять и рас&чёт"},
+        {Form->ActClaimOptimum, "Опти&мум"},
+        {Form->ActClaimInfeasible, "Нет допустимого ре&шения"},
+        {Form->ActCheck, "Провер&ить"},
+        {Form->ActShowAnswer, "Показа&ть"},
+        {Form->ActHintAnswer, "Подсказк&а"}}},
       {"&Вид",
        {{Form->ActFractions, "&Дроби"},
         {Form->ActJournal, "&Журнал решения"},
@@ -109,6 +117,11 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
       {Form->ActHelp, Qt::Key_F1},
       {Form->ActBack, Qt::ALT | Qt::Key_Left},
       {Form->ActForward, Qt::ALT | Qt::Key_Right},
+      {Form->ActSelfCheck, Qt::CTRL | Qt::Key_T},
+      {Form->ActClaimOptimum, Qt::CTRL | Qt::Key_1},
+      {Form->ActClaimInfeasible, Qt::CTRL | Qt::Key_2},
+      {Form->ActCheck, Qt::CTRL | Qt::Key_Return},
+      {Form->ActHintAnswer, Qt::CTRL | Qt::Key_H},
   };
   for (const auto& Case : Shortcuts) {
     EXPECT_EQ(Case.Action->shortcut(), Case.Keys) << Case.Action->text().toStdString();
@@ -117,6 +130,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
             QList<QKeySequence>({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F9)}));
   EXPECT_TRUE(Form->ActFractions->isCheckable());
   EXPECT_TRUE(Form->ActPause->isCheckable());
+  EXPECT_TRUE(Form->ActSelfCheck->isCheckable());
+  EXPECT_TRUE(Form->ActCheckNumbers->isCheckable());
 }
 
 TEST_F(WindowShellTest, FeaturesNotBuiltYetAreDisabledWhileTheRestWork) {
@@ -124,9 +139,9 @@ TEST_F(WindowShellTest, FeaturesNotBuiltYetAreDisabledWhileTheRestWork) {
   for (QAction* Action : {Form->ActReport, Form->ActPicture, Form->ActBack, Form->ActGomory}) {
     EXPECT_FALSE(Action->isEnabled()) << Action->text().toStdString();
   }
-  for (QAction* Action :
-       {Form->ActOpen, Form->ActSave, Form->ActQuit, Form->ActZoomIn, Form->ActHelp, Form->ActAbout,
-        Form->ActRepeat, Form->ActFractions, Form->ActCopy, Form->ActCopyTableau, Form->ActJournal}) {
+  for (QAction* Action : {Form->ActOpen, Form->ActSave, Form->ActQuit, Form->ActZoomIn,
+                          Form->ActHelp, Form->ActAbout, Form->ActRepeat, Form->ActFractions,
+                          Form->ActCopy, Form->ActCopyTableau, Form->ActJournal}) {
     EXPECT_TRUE(Action->isEnabled()) << Action->text().toStdString();
   }
   EXPECT_FALSE(Form->ActZoomOut->isEnabled()) << "the window starts at its smallest";
@@ -221,9 +236,8 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   EXPECT_EQ(Help->parentWidget(), Form) << "it closes with the program";
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
-  for (const char* Part :
-       {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза", "Строка состояния",
-        "Крупнее"}) {
+  for (const char* Part : {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза",
+                           "Строка состояния", "Крупнее"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
   Form->ActHelp->trigger();

@@ -133,6 +133,24 @@ int main(int argc, char** argv) {
   Form.ActPause->trigger();
   Save(Form, Folder, QStringLiteral("paused"));
 
+  // «Решаю сам»: the row chosen, a wrong column named, then the new values
+  // typed and checked, one of them wrong.
+  Form.ButRepeat->click();
+  EnterProblem(Form, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
+  Form.ActSelfCheck->trigger();
+  Form.ActCheckNumbers->trigger();
+  Form.Step->click();
+  Form.CellClick(Form.TableNB, 0, 1);
+  Form.CellClick(Form.TableCP, 1, 0);
+  Save(Form, Folder, QStringLiteral("self_check_choice"));
+  Form.CellClick(Form.TableGB, 0, 0);
+  Form.TableB->Retype({{0, 0, QStringLiteral("-2")}, {0, 1, QStringLiteral("2")}});
+  Form.TableCP->Retype({{1, 0, QStringLiteral("0.67")}});
+  Form.TableZ->Retype({{0, 0, QStringLiteral("-2")}});
+  Form.ActCheck->trigger();
+  SaveWithGrey(Form, Folder, QStringLiteral("self_check_numbers"));
+  Form.ActSelfCheck->trigger();
+
   // The picture of the same run at its optimum, then after x1 <= 1 was added.
   TPictureWindow Picture(&Form);
   Picture.SetModel(TypicalPicture());

@@ -1,5 +1,6 @@
 #include "history/journal_entry.h"
 
+#include "history/student_line.h"
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
 #include "sentences/step_explanation.h"
@@ -49,6 +50,7 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool
   Entry.Before = TableauTable(Before, View, &Record);
   Entry.Ratios = RatioTable(Record, View);
   Entry.Sentence = ExplainStep(Record, Before, View);
+  Entry.Student = StudentLine(Event.Student, Before.VarCount(), Before.ConCount());
   if (WithAfter && Record.Outcome == TStepOutcome::Pivot) {
     TExactRun After = Before;
     ApplyEvent(After, Event);

@@ -14,6 +14,7 @@ struct TJournalEntry {
   TTextTable Ratios;  // the ratio test of a step; empty without candidates
   QString Sentence;   // what happened and why
   QString Origin;     // where a proposed constraint came from; empty when typed
+  QString Student;    // how a student made the step (StudentLine); empty when the program did
   QString AfterCaption;
   TTextTable After;  // the tableau it made; empty after an optimum or no feasible solution
 };

@@ -66,6 +66,7 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Pa
   RatiosCaption = NewText(Page, Column, true);
   Ratios = NewTable(Page, Column);
   Sentence = NewText(Page, Column, false);
+  Student = NewText(Page, Column, false);
   Origin = NewText(Page, Column, false);
   AfterCaption = NewText(Page, Column, true);
   After = NewTable(Page, Column);
@@ -117,6 +118,7 @@ void TJournalWindow::ShowEntry(int k) {
     ShowPart(RatiosCaption, QString(), Ratios, {});
     ShowPart(AfterCaption, QString(), After, {});
     Sentence->setText(NoEntries);
+    Student->hide();
     Origin->hide();
     return;
   }
@@ -124,6 +126,8 @@ void TJournalWindow::ShowEntry(int k) {
   ShowPart(BeforeCaption, Entry.BeforeCaption, Before, Entry.Before);
   ShowPart(RatiosCaption, RatioTestCaption, Ratios, Entry.Ratios);
   Sentence->setText(Entry.Sentence);
+  Student->setText(QStringLiteral("Решаю сам: ") + Entry.Student);
+  Student->setVisible(!Entry.Student.isEmpty());
   Origin->setText(QStringLiteral("Откуда это ограничение: ") + Entry.Origin);
   Origin->setVisible(!Entry.Origin.isEmpty());
   ShowPart(AfterCaption, Entry.AfterCaption, After, Entry.After);

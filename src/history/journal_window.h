@@ -30,6 +30,7 @@ class TJournalWindow : public QWidget {
   QLabel* RatiosCaption;
   TStringGrid* Ratios;
   QLabel* Sentence;
+  QLabel* Student;
   QLabel* Origin;
   QLabel* AfterCaption;
   TStringGrid* After;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/student_record.h"
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
 #include "method/packed_run.h"
@@ -24,6 +25,8 @@ struct TRunEvent {
   // when the program proposed it (a cut's derivation); empty when typed.
   TExactRow Added;
   QString Origin;
+  // Step: what the student did in it, when «Решаю сам» was on.
+  TStudentRecord Student{};
 };
 
 // The run after Event, from the run before it: a pivot is carried out, an

@@ -53,6 +53,8 @@ void TGridDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
     DrawFrame(Painter, Option.rect, CellColours::PivotCellFrame, Qt::SolidLine);
   if (Marks.testFlag(TCellMark::NextPivotRow))
     DrawFrame(Painter, Option.rect, CellColours::NextPivotRow, Qt::DashLine);
+  if (Marks.testFlag(TCellMark::Chosen))
+    DrawFrame(Painter, Option.rect, CellColours::Chosen, Qt::DotLine);
 }
 
 void TGridDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <iterator>
+
 const QString ReportTitle = QStringLiteral("Отчёт о решении задачи линейного программирования");
 const QString ProgramName = QStringLiteral("Модифицированный двойственный симплекс-метод");
 
@@ -70,6 +72,9 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
+    if (!Entry.Student.isEmpty()) {
+      Section.push_back(Block(TKind::Text, QStringLiteral("Решаю сам: ") + Entry.Student));
+    }
     ApplyEvent(Run, Event);
   } else {
     // The tableau an added constraint made is the one the next entry (or the
@@ -112,6 +117,54 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberVi
   return Section;
 }
 
+// The steps the student made («Решаю сам») summed up: how many alone, the
+// mistakes of each part, the answers shown; none when the program made every step.
+TReportSection StudentSection(const TRunLog& Log) {
+  int Made = 0;
+  int Alone = 0;
+  int Hints = 0;
+  int Mistakes[3] = {0, 0, 0};
+  for (int k = 0; k < Log.Position(); ++k) {
+    const TStudentRecord& Record = Log.Events()[static_cast<std::size_t>(k)].Student;
+    if (!Record.Made) {
+      continue;
+    }
+    ++Made;
+    bool Helped = false;
+    for (const TStudentAttempt& Attempt : Record.Attempts) {
+      Helped = Helped || Attempt.Shown;
+      Hints += Attempt.Shown ? 1 : 0;
+      const int Part = static_cast<int>(Attempt.Part);
+      Mistakes[Part] += Attempt.Part == TStudentPart::Numbers
+                            ? static_cast<int>(Attempt.WrongCells.size())
+                            : (Attempt.Right() || Attempt.Shown ? 0 : 1);
+    }
+    Alone += Helped ? 0 : 1;
+  }
+  if (Made == 0) {
+    return {};
+  }
+  const QString Rows[][2] = {
+      {QStringLiteral("Шагов, сделанных в режиме «Решаю сам»"), QString::number(Made)},
+      {QStringLiteral("из них без подсказок"), QString::number(Alone)},
+      {QStringLiteral("Ошибок в выборе ведущей строки (или конца решения)"),
+       QString::number(Mistakes[static_cast<int>(TStudentPart::Decision)])},
+      {QStringLiteral("Ошибок в выборе входящей переменной"),
+       QString::number(Mistakes[static_cast<int>(TStudentPart::Entering)])},
+      {QStringLiteral("Неверных значений в расчёте"),
+       QString::number(Mistakes[static_cast<int>(TStudentPart::Numbers)])},
+      {QStringLiteral("Подсказок"), QString::number(Hints)},
+  };
+  TTextTable Table(static_cast<int>(std::size(Rows)), 2, 0, 1);
+  for (int Row = 0; Row < Table.RowCount(); ++Row) {
+    Table.At(Row, 0).Text = Rows[Row][0];
+    Table.At(Row, 1).Text = Rows[Row][1];
+  }
+  TReportSection Section{Block(TKind::Heading, QStringLiteral("Самостоятельная работа"))};
+  Section.push_back({TKind::Table, QString(), Table});
+  return Section;
+}
+
 // For a browser and a word processor.
 const QString Style = QStringLiteral(
     "body { font-family: 'DejaVu Sans', sans-serif; }\n"
@@ -142,7 +195,7 @@ QString BlockHtml(const TReportBlock& Block) {
 }  // namespace
 
 std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
-                                           const TProgress& Progress) {
+                                           const TStudentData& Student, const TProgress& Progress) {
   const QString DateText =
       QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
   std::vector<TReportSection> Sections;
@@ -150,6 +203,16 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
       {Block(TKind::Title, ReportTitle),
        Block(TKind::Text,
              QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
+  const TReportSection StudentWork = StudentSection(Log);
+  if (!StudentWork.empty() && !(Student.Name.isEmpty() && Student.Group.isEmpty())) {
+    QStringList Who{Student.Name};
+    if (!Student.Group.isEmpty()) {
+      Who << QStringLiteral("группа ") + Student.Group;
+    }
+    Who.removeAll(QString());
+    Sections.back().push_back(
+        Block(TKind::Text, QStringLiteral("Студент: %1.").arg(Who.join(QStringLiteral(", ")))));
+  }
   Sections.push_back(ProblemSection(Log, View));
   const std::size_t FirstEntry = Sections.size();
   // One walk through the run: each event from the run before it.
@@ -159,6 +222,9 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
     if (Progress) {
       Progress(k + 1, Log.Position());
     }
+  }
+  if (!StudentWork.empty()) {
+    Sections.push_back(StudentWork);
   }
   Sections.push_back(AnswerSection(Log, Run, View));
   // The heading stays with the first entry on its page.

@@ -29,11 +29,20 @@ struct TReportBlock {
 // title, the problem, each entry, the answer.
 using TReportSection = std::vector<TReportBlock>;
 
+// Whom the report names: a student's name and group, either may be empty.
+struct TStudentData {
+  QString Name;
+  QString Group;
+};
+
 // Told how far a long piece of work has come: Done of Total parts.
 using TProgress = std::function<void(int Done, int Total)>;
 
-// Progress, when set, hears of every event made into a section.
+// Progress, when set, hears of every event made into a section. A report of
+// steps the student made («Решаю сам») names the student, when known, says
+// under each such step how it was made, and sums them up before the answer.
 std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
+                                           const TStudentData& Student = {},
                                            const TProgress& Progress = {});
 
 // The report as one HTML document without external files, well-formed XML.

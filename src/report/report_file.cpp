@@ -19,6 +19,7 @@ const QString NotSaved = QStringLiteral("Отчёт не сохранён");
 }  // namespace
 
 void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
+                     const TStudentData& Student,
                      const std::function<void(int Percent)>& Progress) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   const bool Html = Suffix == QLatin1String("html") || Suffix == QLatin1String("htm");
@@ -42,7 +43,7 @@ void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
     };
   };
   const std::vector<TReportSection> Sections =
-      ReportSections(Log, Date, View, Report(0, SectionsShare));
+      ReportSections(Log, Date, View, Student, Report(0, SectionsShare));
   const QByteArray Bytes = Html ? ReportHtml(Sections).toUtf8()
                                 : ReportPdf(Sections, Report(SectionsShare, 100 - SectionsShare));
   WriteWholeFile(Path, Bytes, NotSaved);

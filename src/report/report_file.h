@@ -2,6 +2,7 @@
 
 #include "history/run_log.h"
 #include "method/rational_text.h"
+#include "report/lab_report.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,7 @@
 // the file: an unknown suffix, no run to report, a file that cannot be written.
 // Progress, when set, hears how far the work has come, in percent.
 void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
+                     const TStudentData& Student,
                      const std::function<void(int Percent)>& Progress = {});
 
 // The save dialog's filters, HTML first.

@@ -44,9 +44,11 @@ void ShowRun(TMainForm& F, const TShownState& State) {
   }
   ShowBasicSolutionAgain();
   MarkRun(F);
+  F.TableZ->Retype(State.Typed.Z);
   F.TableB->Retype(State.Typed.B);
   F.TableCP->Retype(State.Typed.CP);
   F.TableGB->Retype(State.Typed.GB);
+  F.TableBR->Retype(State.Typed.BR);
   S.Run.WriteState(Problem);
 }
 
@@ -60,6 +62,7 @@ void ShowState(TMainForm& F, const TShownState& State) {
   F.ShowMessage(State.Message);
   S.Notes = State.Notes;
   S.Refused = State.Refused;
+  S.Student = State.Student;
   S.History.BringLog(State.Log, S.Log);
   S.Log.MoveTo(State.Position);
   const bool InRun = State.Phase != TPhase::Entry;

@@ -21,19 +21,28 @@ namespace {
 
 const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
 
+// The step into the log, with what the student did in it when «Решаю сам»
+// was on; a step made once more after going back in the history says so.
 void RecordStep(TSession& S, TStepRecord Record) {
-  S.Log.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, S.Run);
+  TRunEvent Event{TRunEvent::TKind::Step, std::move(Record), {}, {}};
+  if (StudentStepping(S)) {
+    Event.Student = S.Student.Record;
+    Event.Student.Made = true;
+    Event.Student.Again = static_cast<int>(S.Log.Events().size()) > S.Log.Position();
+  }
+  S.Student = TStudentStep{};
+  S.Log.Append(std::move(Event), S.Run);
 }
 
 // Every right-hand side is nonnegative: the run ends, and the constraint an
 // opened file adds after it is offered.
 void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
+  RecordStep(S, std::move(Planned));
   F.Timer->stop();
   F.ShowMessage(TWindowMessage::Solved);
   F.EnterPhase(TPhase::Optimum);
   OfferPendingConstraint(F, S.Notes);
-  RecordStep(S, std::move(Planned));
   F.ExplainRunEvent(ExplainOptimum(S.Run, S.View));
   emit F.RunChanged();
 }

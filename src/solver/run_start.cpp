@@ -3,6 +3,7 @@
 #include "method/exact_run.h"
 #include "method/rational.h"
 #include "platform/number_text.h"
+#include "sentences/student_sentences.h"
 #include "window/dialog.h"
 #include "window/entry_cells.h"
 #include "window/entry_texts.h"
@@ -10,6 +11,7 @@
 #include "window/step_marks.h"
 #include "window/window_history.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <memory>
@@ -110,7 +112,7 @@ void BeginRun(TMainForm& F) {
   S.Refused.reset();
   S.Log.Start(S.Run.Problem());
   S.Entered = std::make_shared<const TEntryTexts>(EntryTextsOf(F));
-  for (TStringGrid* Grid : {F.TableB, F.TableCP, F.TableGB}) {
+  for (TStringGrid* Grid : {F.TableZ, F.TableB, F.TableCP, F.TableGB, F.TableBR}) {
     Grid->ForgetTyped();
   }
   MarkRun(F);
@@ -122,8 +124,13 @@ void TMainForm::StepClick(QObject*) {
   StartRun(*this, 1, 1);
 }
 
+// With «Решаю сам» on, a run goes step by step: the student makes each step.
 void TMainForm::PaketClick(QObject*) {
-  StartRun(*this, 0, 5000);
+  if (FSession.SelfCheck) {
+    StartRun(*this, 1, 1);
+  } else {
+    StartRun(*this, 0, 5000);
+  }
 }
 
 void TMainForm::nextClick(QObject*) {
@@ -144,6 +151,12 @@ void StartSolving() {
     BeginRun(F);
   }
   F.EnterPhase(S.Mode.StepMode == 1 ? TPhase::StepByStep : TPhase::Batch);
-  F.Timer->start();
+  if (StudentStepping(S)) {
+    // The first step waits for the student, as every later one does.
+    S.Student = TStudentStep{};
+    F.Hint->setText(ChooseRowText());
+  } else {
+    F.Timer->start();
+  }
   emit F.RunChanged();
 }

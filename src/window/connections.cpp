@@ -51,6 +51,19 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActReport, &TMainForm::ReportClick);
   BindAction(ActCopy, &TMainForm::CopyClick);
   BindAction(ActCopyTableau, &TMainForm::CopyTableauClick);
+  BindAction(ActStudent, &TMainForm::StudentClick);
+  BindAction(ActSelfCheck, &TMainForm::SelfCheckClick);
+  BindAction(ActCheckNumbers, &TMainForm::CheckNumbersClick);
+  BindAction(ActClaimOptimum, &TMainForm::ClaimOptimumClick);
+  BindAction(ActClaimInfeasible, &TMainForm::ClaimInfeasibleClick);
+  BindAction(ActCheck, &TMainForm::CheckClick);
+  BindAction(ActShowAnswer, &TMainForm::ShowAnswerClick);
+  BindAction(ActHintAnswer, &TMainForm::HintAnswerClick);
+  for (TStringGrid* Grid : {TableB, TableNB, TableGB, TableCP}) {
+    connect(Grid, &QAbstractItemView::clicked, this, [this, Grid](const QModelIndex& Index) {
+      RunHandler([&] { CellClick(Grid, Index.column(), Index.row()); });
+    });
+  }
   connect(ActQuit, &QAction::triggered, this, &QWidget::close);
   connect(ActFractions, &QAction::toggled, this,
           [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });

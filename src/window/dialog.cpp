@@ -104,6 +104,7 @@ TMainForm::TMainForm() {
   SetZoom(MinZoom);
   SetUpGrids();
   ConnectHandlers();
+  FSession.StudentData = StoredStudentData();
   FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/string_grid.h"
+#include "sentences/cell_places.h"
 #include "state/problem_state.h"
 #include "window/phases.h"
 #include "window/session.h"
@@ -98,6 +99,15 @@ class TMainForm : public QWidget {
   QAction* ActZoomOut;
   QAction* ActHelp;
   QAction* ActAbout;
+  // «Решаю сам» (Решение) and Файл → Данные студента….
+  QAction* ActSelfCheck;
+  QAction* ActCheckNumbers;
+  QAction* ActClaimOptimum;
+  QAction* ActClaimInfeasible;
+  QAction* ActCheck;
+  QAction* ActShowAnswer;
+  QAction* ActHintAnswer;
+  QAction* ActStudent;
 
   void FormCreate(QObject* Sender);
   void ButRepeatClick(QObject* Sender);
@@ -126,6 +136,21 @@ class TMainForm : public QWidget {
   void TableGBSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
   void TableCPGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
   void TableCPSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
+  // «Решаю сам»: the mode and its commands; a left click on a cell chooses
+  // the pivot row (TableB, TableNB, TableGB) or the entering variable
+  // (TableCP, TableGB) as the step's part asks.
+  void SelfCheckClick(QObject* Sender);
+  void CheckNumbersClick(QObject* Sender);
+  void ClaimOptimumClick(QObject* Sender);
+  void ClaimInfeasibleClick(QObject* Sender);
+  void CheckClick(QObject* Sender);
+  void ShowAnswerClick(QObject* Sender);
+  void HintAnswerClick(QObject* Sender);
+  void CellClick(TStringGrid* Grid, int ACol, int ARow);
+  // Файл → Данные студента…: the name and group the report gives.
+  void StudentClick(QObject* Sender);
+  // Asks for them in a dialog and keeps them between starts; false when cancelled.
+  bool AskStudentData();
 
   // The whole window at Percent of its design size: 100 to 200 in steps of 25.
   void SetZoom(int Percent);
@@ -136,6 +161,9 @@ class TMainForm : public QWidget {
   QString CellPlace(const TStringGrid* Grid, int ACol, int ARow) const;
   // The same, or the cell's grid, row and column where it has no place in the problem.
   QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
+  // The grid of a part of the tableau, and the part a grid shows.
+  TStringGrid* GridOf(TGridPart Part) const;
+  TGridPart PartOf(const TStringGrid* Grid) const;
 
   // The status line says what the run's last event did (the sentence of
   // step_explanation). When the view of numbers changes while it still says
@@ -219,6 +247,9 @@ class TMainForm : public QWidget {
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
+
+// The student's name and group as kept from the last start.
+TStudentData StoredStudentData();
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

@@ -8,12 +8,15 @@
 // had when its editor opened. The matrix is wholly free until the first row
 // fixes n; the cost row is wholly locked until then.
 
-bool MatrixCellLocked(int ACol) {
+bool MatrixCellLocked(const TSession& Session, int ACol) {
+  if (StudentTyping(Session)) {
+    return !Session.Run.Tableau().Full() && ACol < Problem.VarCount;
+  }
   return Problem.ConCount > 0 && ACol >= Problem.VarCount;
 }
 
-bool CostCellLocked(int ACol) {
-  return ACol >= Problem.VarCount;
+bool CostCellLocked(const TSession& Session, int ACol) {
+  return !StudentTyping(Session) && ACol >= Problem.VarCount;
 }
 
 namespace {
@@ -33,7 +36,7 @@ void TMainForm::TableGBGetEditText(QObject*, int ACol, int ARow, QString&) {
 }
 
 void TMainForm::TableGBSetEditText(QObject*, int ACol, int ARow, const QString& Value) {
-  if (MatrixCellLocked(ACol)) {
+  if (MatrixCellLocked(FSession, ACol)) {
     RestoreLockedCell(*TableGB, ACol, ARow, Value);
   }
 }
@@ -43,7 +46,7 @@ void TMainForm::TableCPGetEditText(QObject*, int ACol, int ARow, QString&) {
 }
 
 void TMainForm::TableCPSetEditText(QObject*, int ACol, int ARow, const QString& Value) {
-  if (CostCellLocked(ACol)) {
+  if (CostCellLocked(FSession, ACol)) {
     RestoreLockedCell(*TableCP, ACol, ARow, Value);
   }
 }

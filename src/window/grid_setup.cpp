@@ -1,7 +1,8 @@
-#include "window/cell_places.h"
+#include "sentences/cell_places.h"
 #include "window/dialog.h"
 #include "window/edit_guard.h"
 
+#include <array>
 #include <utility>
 
 // The window's side of its grids: which of them scroll together, which cells
@@ -13,22 +14,6 @@ TProblemShape CurrentShape(const TMainForm& Form) {
   return {Problem.VarCount, Problem.ConCount, Form.Session().Phase == TPhase::Entry};
 }
 
-TGridPart PartOf(const TMainForm& F, const TStringGrid* Grid) {
-  const std::pair<const TStringGrid*, TGridPart> Parts[] = {
-      {F.TableZ, TGridPart::MinusZ},          {F.TableB, TGridPart::RightHandSides},
-      {F.TableCP, TGridPart::CostRow},        {F.TableGB, TGridPart::Matrix},
-      {F.TableNB, TGridPart::BasicVariables}, {F.TableNF, TGridPart::NonbasicVariables},
-      {F.TableBR, TGridPart::BasicSolution},  {F.stringDop, TGridPart::AddedCoefficients},
-      {F.b, TGridPart::AddedRightHandSide},
-  };
-  for (const auto& [Candidate, Part] : Parts) {
-    if (Candidate == Grid) {
-      return Part;
-    }
-  }
-  Q_UNREACHABLE();
-}
-
 }  // namespace
 
 void TMainForm::SetUpGrids() {
@@ -36,8 +21,8 @@ void TMainForm::SetUpGrids() {
   // variable; a column under its cost and above its value in the basic solution.
   TStringGrid::ScrollTogether(Qt::Vertical, {TableB, TableGB, TableNB});
   TStringGrid::ScrollTogether(Qt::Horizontal, {TableCP, TableGB, TableBR});
-  TableGB->SetLockedCells([](int ACol, int) { return MatrixCellLocked(ACol); });
-  TableCP->SetLockedCells([](int ACol, int) { return CostCellLocked(ACol); });
+  TableGB->SetLockedCells([this](int ACol, int) { return MatrixCellLocked(FSession, ACol); });
+  TableCP->SetLockedCells([this](int ACol, int) { return CostCellLocked(FSession, ACol); });
   for (TStringGrid* Grid :
        {TableZ, TableB, TableCP, TableGB, TableNB, TableNF, TableBR, stringDop, b}) {
     Grid->SetToolTips([this, Grid](int ACol, int ARow) {
@@ -47,11 +32,47 @@ void TMainForm::SetUpGrids() {
 }
 
 QString TMainForm::CellPlace(const TStringGrid* Grid, int ACol, int ARow) const {
-  return ::CellPlace(PartOf(*this, Grid), ACol, ARow, CurrentShape(*this));
+  return ::CellPlace(PartOf(Grid), ACol, ARow, CurrentShape(*this));
 }
 
 QString TMainForm::CellAddress(const TStringGrid* Grid, int ACol, int ARow) const {
-  return ::CellAddress(PartOf(*this, Grid), ACol, ARow, CurrentShape(*this));
+  return ::CellAddress(PartOf(Grid), ACol, ARow, CurrentShape(*this));
+}
+
+namespace {
+
+// The window's grids by the parts they show.
+template <typename TForm>
+auto GridsByPart(TForm& F) {
+  return std::array{std::pair{F.TableZ, TGridPart::MinusZ},
+                    std::pair{F.TableB, TGridPart::RightHandSides},
+                    std::pair{F.TableCP, TGridPart::CostRow},
+                    std::pair{F.TableGB, TGridPart::Matrix},
+                    std::pair{F.TableNB, TGridPart::BasicVariables},
+                    std::pair{F.TableNF, TGridPart::NonbasicVariables},
+                    std::pair{F.TableBR, TGridPart::BasicSolution},
+                    std::pair{F.stringDop, TGridPart::AddedCoefficients},
+                    std::pair{F.b, TGridPart::AddedRightHandSide}};
+}
+
+}  // namespace
+
+TStringGrid* TMainForm::GridOf(TGridPart Part) const {
+  for (const auto& [Grid, Shown] : GridsByPart(*this)) {
+    if (Shown == Part) {
+      return Grid;
+    }
+  }
+  Q_UNREACHABLE();
+}
+
+TGridPart TMainForm::PartOf(const TStringGrid* Grid) const {
+  for (const auto& [Candidate, Part] : GridsByPart(*this)) {
+    if (Candidate == Grid) {
+      return Part;
+    }
+  }
+  Q_UNREACHABLE();
 }
 
 void TMainForm::ShowProblemShape() {

@@ -23,6 +23,7 @@ void TMainForm::CreateMenus() {
   ActOpen = NewAction(File, QStringLiteral("&Открыть…"), Qt::CTRL | Qt::Key_O);
   ActSave = NewAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
   ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
+  ActStudent = NewAction(File, QStringLiteral("&Данные студента…"));
   File->addSeparator();
   ActQuit = NewAction(File, QStringLiteral("&Выход"), Qt::CTRL | Qt::Key_Q);
 
@@ -46,6 +47,21 @@ void TMainForm::CreateMenus() {
   ActPause->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F9)});
   ActPause->setCheckable(true);
   ActGomory = NewAction(Run, QStringLiteral("&Сечение Гомори"));
+  // The student makes each step; the method checks every choice and number.
+  Run->addSeparator();
+  ActSelfCheck = NewAction(Run, QStringLiteral("&Решаю сам"), Qt::CTRL | Qt::Key_T);
+  ActSelfCheck->setCheckable(true);
+  ActCheckNumbers = NewAction(Run, QStringLiteral("Проверять и рас&чёт"));
+  ActCheckNumbers->setCheckable(true);
+  ActClaimOptimum = NewAction(Run, QStringLiteral("Опти&мум"), Qt::CTRL | Qt::Key_1);
+  ActClaimInfeasible =
+      NewAction(Run, QStringLiteral("Нет допустимого ре&шения"), Qt::CTRL | Qt::Key_2);
+  ActCheck = NewAction(Run, QStringLiteral("Провер&ить"));
+  ActCheck->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  ActShowAnswer = NewAction(Run, QStringLiteral("Показа&ть"));
+  // Not F2: that opens a grid's cell for editing.
+  ActHintAnswer = NewAction(Run, QStringLiteral("Подсказк&а"), Qt::CTRL | Qt::Key_H);
 
   QMenu* View = Menu->addMenu(QStringLiteral("&Вид"));
   ActFractions = NewAction(View, QStringLiteral("&Дроби"), Qt::CTRL | Qt::Key_D);

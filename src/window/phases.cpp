@@ -37,3 +37,18 @@ TSwitches PhaseSwitches(TPhase Phase, int StepMode, bool FullTableau, bool Fract
   }
   return S;
 }
+
+TStudentSwitches StudentSwitches(bool Stepping, bool CheckNumbers, TStudentPart Part,
+                                 bool RunEnds) {
+  TStudentSwitches S;
+  if (!Stepping) {
+    return S;
+  }
+  const bool Choosing = Part != TStudentPart::Numbers && !RunEnds;
+  S.Next = !Choosing;
+  S.ClaimOptimum = Part == TStudentPart::Decision && !RunEnds;
+  S.ClaimInfeasible = Choosing;
+  S.Typing = S.Check = S.ShowAnswer = CheckNumbers && !Choosing && !RunEnds;
+  S.Hint = Choosing || S.Typing;
+  return S;
+}

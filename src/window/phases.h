@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/student_record.h"
+
 // Where the session stands. The window's every switch (which buttons and
 // menu items are enabled, whether the group of the added constraint shows,
 // whether a batch run is held) follows from the phase alone, with the few
@@ -33,3 +35,20 @@ struct TSwitches {
 };
 
 TSwitches PhaseSwitches(TPhase Phase, int StepMode, bool FullTableau, bool Fractional);
+
+// «Решаю сам» in a run's step: which commands apply, with the part the
+// student has reached. Stepping: the student makes the step (the mode is on
+// and the run waits); RunEnds: the decision found right ends the run here.
+// «Далее» carries the step out once its choices are right.
+struct TStudentSwitches {
+  bool Next = true;
+  bool ClaimOptimum = false;
+  bool ClaimInfeasible = false;
+  bool Check = false;
+  bool ShowAnswer = false;
+  bool Hint = false;
+  // The grids that the step changes take the new values.
+  bool Typing = false;
+};
+
+TStudentSwitches StudentSwitches(bool Stepping, bool CheckNumbers, TStudentPart Part, bool RunEnds);

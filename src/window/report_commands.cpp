@@ -24,6 +24,7 @@ void SaveReport(const QString& Path) {
   Progress.setWindowModality(Qt::ApplicationModal);
   Progress.setMinimumDuration(500);
   WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(),
+                  MainForm->Session().StudentData,
                   [&Progress](int Percent) { Progress.setValue(Percent); });
 }
 
@@ -40,7 +41,24 @@ TTextTable CurrentTableau(const TMainForm& Form) {
   return TableauTable(Start, Form.NumberView());
 }
 
+namespace {
+
+bool StudentMadeSteps(const TRunLog& Log) {
+  for (int k = 0; k < Log.Position(); ++k) {
+    if (Log.Events()[static_cast<std::size_t>(k)].Student.Made) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void TMainForm::ReportClick(QObject*) {
+  // A report of the student's own steps names the student: asked once, when not known yet.
+  if (StudentMadeSteps(FSession.Log) && FSession.StudentData.Name.isEmpty()) {
+    AskStudentData();
+  }
   const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
                                    QStringLiteral("отчёт.html"), ReportFileFilter);
   if (Path.isEmpty()) {

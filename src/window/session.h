@@ -2,11 +2,13 @@
 
 #include "history/run_log.h"
 #include "history/state_history.h"
+#include "history/student_record.h"
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
 #include "method/gomory_cut.h"
 #include "method/problem_notes.h"
 #include "method/rational_text.h"
+#include "report/lab_report.h"
 #include "window/phases.h"
 #include "window/shown_state.h"
 #include "window/window_messages.h"
@@ -50,6 +52,14 @@ struct TSession {
   TStateHistory<TShownState> History;
   // What the status line said when a batch run was held; said again on resuming.
   QString HintUnderPause;
+  // «Решаю сам»: the student makes each step of a run and the method checks
+  // it; with «Проверять и расчёт» the student also types the step's new values.
+  bool SelfCheck = false;
+  bool CheckNumbers = false;
+  // The step the student is making.
+  TStudentStep Student;
+  // Whom the report names: asked once, kept between starts.
+  TStudentData StudentData;
 };
 
 // The session stands at an optimum of its run, the group of the added
@@ -57,3 +67,7 @@ struct TSession {
 bool AtOptimum(const TSession& Session);
 // At an optimum with a fractional value that must be integer: a Gomory cut applies.
 bool CutWanted(const TSession& Session);
+// «Решаю сам» is on and the run waits for its next step: the student makes it.
+bool StudentStepping(const TSession& Session);
+// The student types the step's new values.
+bool StudentTyping(const TSession& Session);

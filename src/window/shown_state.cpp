@@ -22,5 +22,5 @@ bool TShownState::operator==(const TShownState& Other) const {
          Log == Other.Log && Position == Other.Position && SameShared(Entry, Other.Entry) &&
          Typed == Other.Typed && AddedRow == Other.AddedRow && AddedRhs == Other.AddedRhs &&
          GreaterEqualChosen == Other.GreaterEqualChosen && SavedCellText == Other.SavedCellText &&
-         SameShared(Refused, Other.Refused);
+         SameShared(Refused, Other.Refused) && Student == Other.Student;
 }

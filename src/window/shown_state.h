@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/student_record.h"
 #include "method/exact_problem.h"
 #include "method/problem_notes.h"
 #include "platform/grid_model.h"
@@ -34,11 +35,12 @@ struct TEntryTexts {
   bool operator==(const TEntryTexts& Other) const;
 };
 
-// What the user typed over a run's tableau since the run began, grid by grid.
+// What the user typed over a run's tableau since the run began, grid by grid
+// (into −Z and the basic solution only a student's values of a step).
 struct TTypedOver {
-  TTypedCells B, CP, GB;
+  TTypedCells Z, B, CP, GB, BR;
   bool operator==(const TTypedOver& Other) const {
-    return B == Other.B && CP == Other.CP && GB == Other.GB;
+    return Z == Other.Z && B == Other.B && CP == Other.CP && GB == Other.GB && BR == Other.BR;
   }
 };
 
@@ -71,6 +73,8 @@ struct TShownState {
   // Entry: the problem a failed start loaded into the problem state, whose
   // doubles the state still holds; none when they are the run's before.
   std::shared_ptr<const TExactProblem> Refused;
+  // «Решаю сам»: how far the student has come in the step the run waits for.
+  TStudentStep Student;
 
   bool operator==(const TShownState& Other) const;
   bool operator!=(const TShownState& Other) const { return !(*this == Other); }

@@ -3,6 +3,8 @@
 #include "window/dialog.h"
 #include "window/marked_cells.h"
 
+#include <utility>
+
 namespace {
 
 TStringGrid* GridOf(const TMainForm& Form, TMarkedGrid Grid) {
@@ -19,16 +21,47 @@ TStringGrid* GridOf(const TMainForm& Form, TMarkedGrid Grid) {
   Q_UNREACHABLE();
 }
 
+// The student's choices framed, the values checked right or wrong.
+void MarkStudentStep(TMainForm& Form, const TStudentStep& Step, int n, int m) {
+  if (Step.Row > 0) {
+    Form.TableB->SetMark(0, Step.Row - 1, TCellMark::Chosen);
+    Form.TableNB->SetMark(0, Step.Row - 1, TCellMark::Chosen);
+    for (int Col = 0; Col < n + m; ++Col) {
+      Form.TableGB->SetMark(Col, Step.Row - 1, TCellMark::Chosen);
+    }
+  }
+  if (Step.Variable > 0) {
+    Form.TableCP->SetMark(Step.Variable - 1, 0, TCellMark::Chosen);
+    for (int Row = 0; Row < m; ++Row) {
+      Form.TableGB->SetMark(Step.Variable - 1, Row, TCellMark::Chosen);
+    }
+  }
+  for (const auto& [Cells, Mark] : {std::pair{&Step.RightCells, TCellMark::Right},
+                                    std::pair{&Step.WrongCells, TCellMark::Wrong}}) {
+    for (const TCellRef& Cell : *Cells) {
+      Form.GridOf(Cell.Part)->SetMark(Cell.Col, Cell.Row, Mark);
+    }
+  }
+}
+
 }  // namespace
 
 void MarkRun(TMainForm& Form) {
-  for (TStringGrid* Grid : {Form.TableB, Form.TableCP, Form.TableGB, Form.TableNB}) {
+  for (TStringGrid* Grid :
+       {Form.TableZ, Form.TableB, Form.TableCP, Form.TableGB, Form.TableNB, Form.TableBR}) {
     Grid->ClearMarks();
   }
   const TSession& S = Form.Session();
   const TExactTableau& T = S.Run.Tableau();
-  const TMarkedStep Step = LastMarkedStep(S.Log, S.Run);
+  TMarkedStep Step = LastMarkedStep(S.Log, S.Run);
+  // The frame of the next row would give away what the student is to find.
+  if (S.SelfCheck) {
+    Step.NextRow = 0;
+  }
   for (const TMarkedCell& Cell : MarkedCells(Step, T.VarCount(), T.ConCount())) {
     GridOf(Form, Cell.Grid)->SetMark(Cell.Col, Cell.Row, Cell.Mark);
+  }
+  if (StudentStepping(S)) {
+    MarkStudentStep(Form, S.Student, T.VarCount(), T.ConCount());
   }
 }

@@ -48,12 +48,14 @@ TShownState TWindowHistory::Seen() const {
     State.Refused = S.Refused;
   } else {
     State.Entry = S.Entered;
-    State.Typed = {F.TableB->TypedCells(), F.TableCP->TypedCells(), F.TableGB->TypedCells()};
+    State.Typed = {F.TableZ->TypedCells(), F.TableB->TypedCells(), F.TableCP->TypedCells(),
+                   F.TableGB->TypedCells(), F.TableBR->TypedCells()};
   }
   State.AddedRow = F.stringDop->Contents();
   State.AddedRhs = F.b->Contents();
   State.GreaterEqualChosen = F.Big->isChecked();
   State.SavedCellText = Problem.SavedCellText;
+  State.Student = S.Student;
   return State;
 }
 

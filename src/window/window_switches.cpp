@@ -25,10 +25,12 @@ void TMainForm::EnterPhase(TPhase Phase) {
 void TMainForm::ShowPhase() {
   const TSession& S = FSession;
   const TSwitches W = PhaseSwitches(S.Phase, S.Mode.StepMode, S.Run.Tableau().Full(), CutWanted(S));
+  const TStudentSwitches Student =
+      StudentSwitches(StudentStepping(S), S.CheckNumbers, S.Student.Part, S.Student.RunEnds);
   Switch(Step, ActStep, W.Step);
   Switch(Paket, ActPaket, W.Paket);
   Add->setEnabled(W.Add);
-  Switch(next, ActNext, W.Next);
+  Switch(next, ActNext, W.Next && Student.Next);
   Switch(dopogr, ActDopogr, W.Dopogr);
   Switch(Gomory, ActGomory, W.Gomory);
   dop->setVisible(W.DopShown);
@@ -37,6 +39,22 @@ void TMainForm::ShowPhase() {
   ActPause->setEnabled(W.PauseEnabled);
   ActPause->setChecked(W.PauseChecked);
   ActReport->setEnabled(!S.Log.Empty());
+  // The mode may change before a run and between steps, not while a batch run goes on.
+  const bool ModeFree = S.Phase != TPhase::Batch && S.Phase != TPhase::Paused;
+  ActSelfCheck->setEnabled(ModeFree);
+  ActCheckNumbers->setEnabled(ModeFree);
+  ActClaimOptimum->setEnabled(Student.ClaimOptimum);
+  ActClaimInfeasible->setEnabled(Student.ClaimInfeasible);
+  ActCheck->setEnabled(Student.Check);
+  ActShowAnswer->setEnabled(Student.ShowAnswer);
+  ActHintAnswer->setEnabled(Student.Hint);
+  for (TStringGrid* Grid : {TableZ, TableBR}) {
+    Grid->SetEditable(Student.Typing);
+  }
+  // The locked shade follows what the step lets the student type.
+  for (TStringGrid* Grid : {TableGB, TableCP}) {
+    Grid->RefreshCells();
+  }
 }
 
 void TMainForm::ShowMessage(TWindowMessage Message) {

@@ -1,4 +1,4 @@
-#include "window/cell_places.h"
+#include "sentences/cell_places.h"
 
 namespace {
 

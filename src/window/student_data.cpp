@@ -1,0 +1,57 @@
+#include "window/dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTimer>
+
+// Файл → Данные студента…: whom the report names, kept between starts.
+
+namespace {
+
+QSettings Settings() {
+  return QSettings(QStringLiteral("dualsimplex"), QStringLiteral("dualsimplex"));
+}
+
+}  // namespace
+
+TStudentData StoredStudentData() {
+  const QSettings Stored = Settings();
+  return {Stored.value(QStringLiteral("student/name")).toString(),
+          Stored.value(QStringLiteral("student/group")).toString()};
+}
+
+bool TMainForm::AskStudentData() {
+  QDialog Dialog(this);
+  Dialog.setWindowTitle(QStringLiteral("Данные студента"));
+  auto* Name = new QLineEdit(FSession.StudentData.Name, &Dialog);
+  auto* Group = new QLineEdit(FSession.StudentData.Group, &Dialog);
+  Name->setObjectName(QStringLiteral("Name"));
+  Group->setObjectName(QStringLiteral("Group"));
+  auto* Layout = new QFormLayout(&Dialog);
+  Layout->addRow(QStringLiteral("Фамилия и имя:"), Name);
+  Layout->addRow(QStringLiteral("Группа:"), Group);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+  Layout->addRow(Buttons);
+  connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+  // A tick must not run while the dialog is open.
+  Timer->stop();
+  if (Dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  FSession.StudentData = {Name->text().trimmed(), Group->text().trimmed()};
+  QSettings Stored = Settings();
+  Stored.setValue(QStringLiteral("student/name"), FSession.StudentData.Name);
+  Stored.setValue(QStringLiteral("student/group"), FSession.StudentData.Group);
+  return true;
+}
+
+void TMainForm::StudentClick(QObject*) {
+  if (AskStudentData()) {
+    Hint->setText(QStringLiteral("Данные студента сохранены: отчёт назовёт их."));
+  }
+}
