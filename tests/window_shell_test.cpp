@@ -57,7 +57,9 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActReport, "Сохранить о&тчёт…"},
         {Form->ActQuit, "&Выход"}}},
       {"&Правка",
-       {{Form->ActCopy, "&Копировать"}, {Form->ActCopyTableau, "Копировать &таблицу целиком"}}},
+       {{Form->ActCopy, "&Копировать"},
+        {Form->ActCopyTableau, "Копировать &таблицу целиком"},
+        {Form->ActCopyAnalysis, "Копировать &анализ"}}},
       {"&Решение",
        {{Form->ActStep, "&Пошаговый режим"},
         {Form->ActPaket, "Па&кетный режим"},
@@ -72,6 +74,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
        {{Form->ActFractions, "&Дроби"},
         {Form->ActJournal, "&Журнал решения"},
         {Form->ActPicture, "&График"},
+        {Form->ActAnalysis, "&Анализ решения"},
         {Form->ActZoomIn, "&Крупнее"},
         {Form->ActZoomOut, "&Мельче"}}},
       {"&Справка", {{Form->ActHelp, "&Как пользоваться"}, {Form->ActAbout, "&О программе"}}},
@@ -109,6 +112,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
       {Form->ActHelp, Qt::Key_F1},
       {Form->ActBack, Qt::ALT | Qt::Key_Left},
       {Form->ActForward, Qt::ALT | Qt::Key_Right},
+      {Form->ActAnalysis, Qt::CTRL | Qt::Key_R},
   };
   for (const auto& Case : Shortcuts) {
     EXPECT_EQ(Case.Action->shortcut(), Case.Keys) << Case.Action->text().toStdString();

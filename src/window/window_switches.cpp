@@ -37,6 +37,8 @@ void TMainForm::ShowPhase() {
   ActPause->setEnabled(W.PauseEnabled);
   ActPause->setChecked(W.PauseChecked);
   ActReport->setEnabled(!S.Log.Empty());
+  ActAnalysis->setEnabled(AtOptimum(S));
+  ActCopyAnalysis->setEnabled(AtOptimum(S));
 }
 
 void TMainForm::ShowMessage(TWindowMessage Message) {
