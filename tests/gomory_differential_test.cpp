@@ -114,6 +114,7 @@ void ExpectAgreement(int Number, const TExactProblem& Program, const TCutResult&
   }
   ASSERT_EQ(Glpk.Status, TLpStatus::Optimal) << "the method found an integer optimum";
   EXPECT_TRUE(ProvesOptimum(Result.Run));
+  EXPECT_TRUE(DualityHolds(Result.Run));
   const std::vector<TRational> X = BasicSolution(Result.Run);
   for (int j = 1; j <= Program.VarCount(); ++j) {
     EXPECT_EQ(X[static_cast<std::size_t>(j)].get_den(), 1) << "x" << j;

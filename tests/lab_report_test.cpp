@@ -9,6 +9,7 @@
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "report/analysis_tables.h"
 #include "report/report_pdf.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
@@ -260,6 +261,7 @@ TEST_F(LabReportTest, TheReportTellsTheDateAndWhereAProposedConstraintCameFrom) 
   ASSERT_GE(Answer, 0);
   EXPECT_EQ(Report.Texts[Answer + 1],
             QStringLiteral("Решение ещё не закончено: сделано шагов — 2."));
+  EXPECT_FALSE(Report.Texts.contains(QStringLiteral("Анализ решения"))) << "only at an optimum";
   EXPECT_EQ(Report.Tables.back()[1],
             (QStringList{"-Z, оценки", "-14/5", "0", "0", "2/5", "1/5", "0"}))
       << "in fractions, as the view shows";
@@ -306,6 +308,47 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
       EXPECT_TRUE(Text.contains(QRegularExpression(Pattern))) << Row.join(' ').toStdString();
     }
   }
+}
+
+// At an optimum the report ends with its analysis, as the analysis window
+// shows it: the dual problem, its checks and both tables of ranges, in the
+// HTML and in the PDF.
+TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
+  SolveTypicalProblem();
+  const std::vector<TReportSection> Sections =
+      ReportSections(Session().Log, QDate(2026, 6, 7), TNumberView::Fractions);
+  const TReadHtml Report = ReadHtml(ReportHtml(Sections));
+  const qsizetype Heading = Report.Texts.indexOf(QStringLiteral("Анализ решения"));
+  ASSERT_GT(Heading, Report.Texts.indexOf(QStringLiteral("Ответ")));
+  const TAnalysisTexts Analysis = AnalysisTexts(Session().Run, TNumberView::Fractions);
+  EXPECT_EQ(
+      Report.Texts.mid(Heading + 1, 4),
+      (QStringList{Analysis.DualCaption, Analysis.Dual, Analysis.ChecksCaption, Analysis.Checks}));
+  EXPECT_EQ(Analysis.Dual.section(QLatin1Char('\n'), 0, 0),
+            QStringLiteral("W = 4·y1 + 6·y2 → max"));
+  const std::vector<TTable> Ranges(Report.Tables.end() - 2, Report.Tables.end());
+  EXPECT_EQ(Ranges, (std::vector<TTable>{
+                        {{"x", "c", "от", "до", "входит при «от»", "входит при «до»", "dZ/dc"},
+                         {"x1", "1", "1/2", "3", "x4", "x3", "8/5"},
+                         {"x2", "1", "1/3", "2", "x3", "x4", "6/5"}},
+                        {{"строка", "b", "от", "до", "теневая цена", "выходит при «от»",
+                          "выходит при «до»", "Z при «от»", "Z при «до»"},
+                         {"1", "4", "2", "12", "2/5", "x2", "x1", "2", "6"},
+                         {"2", "6", "2", "12", "1/5", "x1", "x2", "2", "4"}}}));
+
+  const QString File = Path(QStringLiteral("анализ.pdf"));
+  QFile Out(File);
+  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+  Out.write(ReportPdf(Sections));
+  Out.close();
+  const QString Text =
+      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
+  for (const char* Expected : {"Анализ решения", "W = 4·y1 + 6·y2 → max",
+                               "b·y = 4·2/5 + 6·1/5 = 14/5 = Z", "теневая цена"}) {
+    EXPECT_TRUE(Text.contains(QString::fromUtf8(Expected))) << Expected;
+  }
+  EXPECT_TRUE(Text.contains(QRegularExpression(
+      QStringLiteral("\\n\\s*1\\s+4\\s+2\\s+12\\s+2/5\\s+x2\\s+x1\\s+2\\s+6\\s*\\n"))));
 }
 
 // A problem of 24 variables and 26 rows in 15 digits is longer than a page,

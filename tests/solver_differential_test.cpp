@@ -56,6 +56,7 @@ TStepRecord Solve(TExactRun& Run) {
   EXPECT_EQ(Last.Outcome, Outcome);
   if (Outcome == TStepOutcome::Optimal) {
     EXPECT_TRUE(ProvesOptimum(Run));
+    EXPECT_TRUE(DualityHolds(Run));
   } else {
     EXPECT_TRUE(ProvesNoFeasibleSolution(Run, Last));
   }
@@ -181,6 +182,7 @@ TPath SolvedPath(TExactRun& Run) {
   });
   if (Path.Outcome == TStepOutcome::Optimal) {
     EXPECT_TRUE(ProvesOptimum(Run));
+    EXPECT_TRUE(DualityHolds(Run));
   }
   return Path;
 }

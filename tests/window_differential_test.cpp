@@ -111,6 +111,7 @@ class WindowDifferentialTest : public FormTest {
       EXPECT_EQ(Row.Rhs, Lp.Rows[i].Rhs) << "row " << i + 1;
     }
     EXPECT_TRUE(ProvesOptimum(Session().Run));
+    EXPECT_TRUE(DualityHolds(Session().Run));
     const TRational Z = Objective(Session().Run);
     EXPECT_EQ(Form->Z->text(), ExpectedText(Z));
     EXPECT_NEAR(NearestDouble(Z), Oracle.Z, 1e-9 * std::max(1.0, std::abs(Oracle.Z)));

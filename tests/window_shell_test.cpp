@@ -58,7 +58,9 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActStudent, "&Данные студента…"},
         {Form->ActQuit, "&Выход"}}},
       {"&Правка",
-       {{Form->ActCopy, "&Копировать"}, {Form->ActCopyTableau, "Копировать &таблицу целиком"}}},
+       {{Form->ActCopy, "&Копировать"},
+        {Form->ActCopyTableau, "Копировать &таблицу целиком"},
+        {Form->ActCopyAnalysis, "Копировать &анализ"}}},
       {"&Решение",
        {{Form->ActStep, "&Пошаговый режим"},
         {Form->ActPaket, "Па&кетный режим"},
@@ -80,6 +82,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
        {{Form->ActFractions, "&Дроби"},
         {Form->ActJournal, "&Журнал решения"},
         {Form->ActPicture, "&График"},
+        {Form->ActAnalysis, "&Анализ решения"},
         {Form->ActZoomIn, "&Крупнее"},
         {Form->ActZoomOut, "&Мельче"}}},
       {"&Справка", {{Form->ActHelp, "&Как пользоваться"}, {Form->ActAbout, "&О программе"}}},
@@ -122,6 +125,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
       {Form->ActClaimInfeasible, Qt::CTRL | Qt::Key_2},
       {Form->ActCheck, Qt::CTRL | Qt::Key_Return},
       {Form->ActHintAnswer, Qt::CTRL | Qt::Key_H},
+      {Form->ActAnalysis, Qt::CTRL | Qt::Key_R},
   };
   for (const auto& Case : Shortcuts) {
     EXPECT_EQ(Case.Action->shortcut(), Case.Keys) << Case.Action->text().toStdString();

@@ -1,4 +1,5 @@
 // Saves pictures of the real window in its main states, for looking at the design.
+#include "analysis/analysis_window.h"
 #include "history/journal_window.h"
 #include "picture/picture_window.h"
 #include "support/problem_entry.h"
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
   Journal->Entries->setCurrentRow(3);
   Save(*Journal, Folder, QStringLiteral("journal_added_constraint"));
   Journal->hide();
+  // The analysis of the optimum after the added constraint.
+  Form.ActAnalysis->trigger();
+  auto* Analysis = Form.findChild<TAnalysisWindow*>();
+  Save(*Analysis, Folder, QStringLiteral("analysis"));
+  Analysis->hide();
   // ./lab screenshot shows the report's first page through pdftoppm.
   SaveReport(QDir(Folder).filePath(QStringLiteral("report.pdf")));
   SaveReport(QDir(Folder).filePath(QStringLiteral("report.html")));

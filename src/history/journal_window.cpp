@@ -1,6 +1,7 @@
 #include "history/journal_window.h"
 
 #include "history/journal_entry.h"
+#include "platform/page_parts.h"
 #include "platform/string_grid.h"
 #include "platform/table_grid.h"
 
@@ -17,28 +18,6 @@ namespace {
 const QString NoEntries = QStringLiteral(
     "Журнал пуст: он заполняется с первой итерацией решения — нажмите «Пошаговый режим» или "
     "«Пакетный режим».");
-
-QLabel* NewText(QWidget* Parent, QLayout* Layout, bool Bold) {
-  auto* Label = new QLabel(Parent);
-  Label->setWordWrap(true);
-  Label->setTextFormat(Qt::PlainText);
-  Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  if (Bold) {
-    QFont Font = Label->font();
-    Font.setBold(true);
-    Label->setFont(Font);
-  }
-  Layout->addWidget(Label);
-  return Label;
-}
-
-TStringGrid* NewTable(QWidget* Parent, QLayout* Layout) {
-  auto* Grid = new TStringGrid(Parent, 1, 1);
-  Grid->SetScrollBars(TScrollStyle::None);
-  Layout->addWidget(Grid);
-  Layout->setAlignment(Grid, Qt::AlignLeft);
-  return Grid;
-}
 
 // A table with its caption, both hidden when it is empty.
 void ShowPart(QLabel* Caption, const QString& Text, TStringGrid* Grid, const TTextTable& Table) {
@@ -61,15 +40,15 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Pa
 
   auto* Page = new QWidget;
   auto* Column = new QVBoxLayout(Page);
-  BeforeCaption = NewText(Page, Column, true);
-  Before = NewTable(Page, Column);
-  RatiosCaption = NewText(Page, Column, true);
-  Ratios = NewTable(Page, Column);
-  Sentence = NewText(Page, Column, false);
-  Student = NewText(Page, Column, false);
-  Origin = NewText(Page, Column, false);
-  AfterCaption = NewText(Page, Column, true);
-  After = NewTable(Page, Column);
+  BeforeCaption = AddTextLabel(Page, Column, true);
+  Before = AddTableGrid(Page, Column);
+  RatiosCaption = AddTextLabel(Page, Column, true);
+  Ratios = AddTableGrid(Page, Column);
+  Sentence = AddTextLabel(Page, Column, false);
+  Student = AddTextLabel(Page, Column, false);
+  Origin = AddTextLabel(Page, Column, false);
+  AfterCaption = AddTextLabel(Page, Column, true);
+  After = AddTableGrid(Page, Column);
   Column->addStretch();
   FScroll = new QScrollArea(this);
   FScroll->setWidget(Page);

@@ -21,7 +21,7 @@ QString LinearText(const std::vector<TLinearTerm>& Terms, TNumberView View, int 
     if (Size != 1) {
       Written += ShownText(Size, View) + QChar(0x00B7);
     }
-    const QString Name = QStringLiteral("x%1").arg(Term.Variable);
+    const QString Name = QStringLiteral("%1%2").arg(Term.Letter).arg(Term.Variable);
     Written += Term.Factor == 1 ? Name
                                 : QStringLiteral("(%1%2%3)")
                                       .arg(QString::fromStdString(Term.Factor.get_str()))

@@ -14,10 +14,12 @@
 
 // A term c·x_v of a linear expression; with a Factor other than 1 the
 // variable stands as (Factor·x_v), the way an integer-scaled slack is counted.
+// The dual problem's variables are named y_v instead.
 struct TLinearTerm {
   int Variable;
   TRational Coefficient;
   mpz_class Factor = 1;
+  QChar Letter = QLatin1Char('x');
 };
 
 // "x1 + 2·x2", "-x1 - 0,5·x4": the terms in the order given, zero ones left

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -36,6 +37,23 @@ class TCopyKey : public QObject {
   TStringGrid* FGrid;
 };
 
+QMimeData* TablesMimeData(const std::vector<TTextTable>& Tables) {
+  QStringList Texts;
+  QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"/></head><body>\n");
+  for (const TTextTable& Table : Tables) {
+    // A line between two tables keeps a word processor from joining them.
+    if (!Texts.isEmpty()) {
+      Html += QStringLiteral("<br/>\n");
+    }
+    Texts << TableText(Table);
+    Html += TableHtml(Table);
+  }
+  auto* Data = new QMimeData;
+  Data->setText(Texts.join(QStringLiteral("\n\n")));
+  Data->setHtml(Html + QStringLiteral("</body></html>\n"));
+  return Data;
+}
+
 }  // namespace
 
 TTextTable SelectedCells(const TStringGrid& Grid) {
@@ -56,16 +74,12 @@ TTextTable SelectedCells(const TStringGrid& Grid) {
   return Table;
 }
 
-QMimeData* TableMimeData(const TTextTable& Table) {
-  auto* Data = new QMimeData;
-  Data->setText(TableText(Table));
-  Data->setHtml(QStringLiteral("<html><head><meta charset=\"utf-8\"/></head><body>\n") +
-                TableHtml(Table) + QStringLiteral("</body></html>\n"));
-  return Data;
+void CopyTable(const TTextTable& Table) {
+  CopyTables({Table});
 }
 
-void CopyTable(const TTextTable& Table) {
-  QGuiApplication::clipboard()->setMimeData(TableMimeData(Table));
+void CopyTables(const std::vector<TTextTable>& Tables) {
+  QGuiApplication::clipboard()->setMimeData(TablesMimeData(Tables));
 }
 
 void CopySelectionOnKey(TStringGrid* Grid) {

@@ -4,6 +4,7 @@
 #include "history/journal_entry.h"
 #include "history/tableau_table.h"
 #include "method/problem_text.h"
+#include "report/analysis_tables.h"
 #include "report/table_formats.h"
 #include "sentences/step_explanation.h"
 
@@ -90,15 +91,24 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
   return Section;
 }
 
+// The last event shown, if any.
+const TRunEvent* LastShown(const TRunLog& Log) {
+  const int Shown = Log.Position();
+  return Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
+}
+
+// How the run shown ended: Pivot while it goes on.
+TStepOutcome ShownOutcome(const TRunLog& Log) {
+  const TRunEvent* Last = LastShown(Log);
+  return Last && Last->Kind == TRunEvent::TKind::Step ? Last->Record.Outcome : TStepOutcome::Pivot;
+}
+
 // The optimum with its check, no feasible solution, or a run that has not
 // ended yet with the tableau it stands at; Now is the run where the window stands.
 TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberView View) {
-  const int Shown = Log.Position();
-  const TRunEvent* Last = Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
-  const TStepOutcome Outcome =
-      Last && Last->Kind == TRunEvent::TKind::Step ? Last->Record.Outcome : TStepOutcome::Pivot;
+  const TRunEvent* Last = LastShown(Log);
   TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
-  switch (Outcome) {
+  switch (ShownOutcome(Log)) {
     case TStepOutcome::Optimal:
       Section.push_back(Block(TKind::Text, ExplainOptimum(Now, View)));
       break;
@@ -165,6 +175,22 @@ TReportSection StudentSection(const TRunLog& Log) {
   return Section;
 }
 
+// The analysis of the optimum Now: the dual problem with its checks, then
+// the ranges, each part kept together on a page where it fits.
+std::vector<TReportSection> AnalysisSections(const TExactRun& Now, TNumberView View) {
+  const TAnalysisTexts Texts = AnalysisTexts(Now, View);
+  TReportSection Dual{Block(TKind::Heading, Texts.Title), Block(TKind::Caption, Texts.DualCaption),
+                      Block(TKind::Text, Texts.Dual), Block(TKind::Caption, Texts.ChecksCaption),
+                      Block(TKind::Text, Texts.Checks)};
+  TReportSection Ranges;
+  if (!Texts.Degeneracy.isEmpty()) {
+    Ranges.push_back(Block(TKind::Text, Texts.Degeneracy));
+  }
+  AddTable(Ranges, Texts.CostsCaption, Texts.Costs);
+  AddTable(Ranges, Texts.RowsCaption, Texts.Rows);
+  return {Dual, Ranges};
+}
+
 // For a browser and a word processor.
 const QString Style = QStringLiteral(
     "body { font-family: 'DejaVu Sans', sans-serif; }\n"
@@ -227,6 +253,11 @@ std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date
     Sections.push_back(StudentWork);
   }
   Sections.push_back(AnswerSection(Log, Run, View));
+  if (ShownOutcome(Log) == TStepOutcome::Optimal) {
+    for (TReportSection& Section : AnalysisSections(Run, View)) {
+      Sections.push_back(std::move(Section));
+    }
+  }
   // The heading stays with the first entry on its page.
   TReportSection& First = Sections[FirstEntry];
   First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));

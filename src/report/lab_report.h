@@ -14,8 +14,9 @@
 // The lab report of a run: the program's name and the date, the problem as
 // typed in algebraic form with the constraints added after optima, every
 // event the window has shown (up to the log's position) as the journal shows
-// it, and the answer with its check. Numbers in the view given, decimals or
-// fractions. Each tableau is shown once: a step shows the tableau it found
+// it, and the answer with its check; at an optimum its analysis as the
+// analysis window shows it (the dual problem, the ranges). Numbers in the
+// view given, decimals or fractions. Each tableau is shown once: a step shows the tableau it found
 // with its marks; the tableau an added constraint made is the next step's.
 
 struct TReportBlock {

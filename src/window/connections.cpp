@@ -64,11 +64,14 @@ void TMainForm::ConnectHandlers() {
       RunHandler([&] { CellClick(Grid, Index.column(), Index.row()); });
     });
   }
+  BindAction(ActCopyAnalysis, &TMainForm::CopyAnalysisClick);
   connect(ActQuit, &QAction::triggered, this, &QWidget::close);
   connect(ActFractions, &QAction::toggled, this,
           [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });
   connect(ActJournal, &QAction::triggered, this, &TMainForm::ShowJournal);
   connect(ActPicture, &QAction::triggered, this, &TMainForm::ShowPicture);
+  connect(ActAnalysis, &QAction::triggered, this,
+          [this] { RunHandler([this] { ShowAnalysis(); }); });
   connect(ActZoomIn, &QAction::triggered, this, [this] { SetZoom(FZoom + ZoomStep); });
   connect(ActZoomOut, &QAction::triggered, this, [this] { SetZoom(FZoom - ZoomStep); });
   connect(ActHelp, &QAction::triggered, this, &TMainForm::ShowHelp);
@@ -82,6 +85,7 @@ void TMainForm::ConnectHandlers() {
   connect(this, &TMainForm::RunChanged, this, &TMainForm::ShowPhase);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInJournal);
+  connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInAnalysis);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

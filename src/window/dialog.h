@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class TAnalysisWindow;
 class TJournalWindow;
 class TPictureWindow;
 class TWindowHistory;
@@ -80,6 +81,9 @@ class TMainForm : public QWidget {
   QAction* ActQuit;
   QAction* ActCopy;
   QAction* ActCopyTableau;
+  // Правка → Копировать анализ and Вид → Анализ решения: enabled at an optimum.
+  QAction* ActCopyAnalysis;
+  QAction* ActAnalysis;
   // The menu's twins of the run buttons: each is enabled when its button is and clicks it.
   QAction* ActStep;
   QAction* ActPaket;
@@ -132,6 +136,9 @@ class TMainForm : public QWidget {
   // Копировать таблицу целиком: the whole current tableau with its headers.
   void CopyClick(QObject* Sender);
   void CopyTableauClick(QObject* Sender);
+  // Копировать анализ: the ranges of the optimum the window stands at, as
+  // tab-separated text and HTML.
+  void CopyAnalysisClick(QObject* Sender);
   void TableGBGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
   void TableGBSetEditText(QObject* Sender, int ACol, int ARow, const QString& Value);
   void TableCPGetEditText(QObject* Sender, int ACol, int ARow, QString& Value);
@@ -232,12 +239,16 @@ class TMainForm : public QWidget {
   // Вид → Журнал решения, made at its first use, following the run.
   void ShowJournal();
   void FollowInJournal();
+  // Вид → Анализ решения, made at its first use, following the run.
+  void ShowAnalysis();
+  void FollowInAnalysis();
 
   TSession FSession;
   std::vector<TDesignedControl> FDesign;
   std::unique_ptr<TWindowHistory> FHistory;
   TPictureWindow* FPicture = nullptr;
   TJournalWindow* FJournal = nullptr;
+  TAnalysisWindow* FAnalysis = nullptr;
   // Where the file dialogs open: the folder of the last problem file.
   QString FFileFolder;
   int FZoom = 100;

@@ -1,9 +1,8 @@
 #include "history/journal_window.h"
 #include "platform/string_grid.h"
 #include "report/clipboard.h"
+#include "window/beside.h"
 #include "window/dialog.h"
-
-#include <QScreen>
 
 // Вид → Журнал решения: the journal window beside the main one, following the run.
 
@@ -13,14 +12,7 @@ void TMainForm::ShowJournal() {
     for (TStringGrid* Grid : FJournal->findChildren<TStringGrid*>()) {
       CopySelectionOnKey(Grid);
     }
-    // Beside the main window where the screen has room, else as far right as it goes.
-    QPoint Place = frameGeometry().topRight() + QPoint(8, 0);
-    if (const QScreen* Screen = screen()) {
-      const QRect Room = Screen->availableGeometry();
-      Place.setX(std::max(Room.left(), std::min(Place.x(), Room.right() - FJournal->width())));
-      Place.setY(std::max(Room.top(), Place.y()));
-    }
-    FJournal->move(Place);
+    PlaceBeside(*this, *FJournal);
   } else {
     FJournal->Follow(NumberView());
   }

@@ -31,6 +31,7 @@ void TMainForm::CreateMenus() {
   ActCopy = NewAction(Edit, QStringLiteral("&Копировать"), QKeySequence::Copy);
   ActCopyTableau = NewAction(Edit, QStringLiteral("Копировать &таблицу целиком"),
                              Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  ActCopyAnalysis = NewAction(Edit, tr("Копировать &анализ"));
 
   // The run's buttons have their twins here, enabled with them.
   QMenu* Run = Menu->addMenu(QStringLiteral("&Решение"));
@@ -69,6 +70,7 @@ void TMainForm::CreateMenus() {
   ActJournal = NewAction(View, QStringLiteral("&Журнал решения"), Qt::CTRL | Qt::Key_J);
   ActPicture = NewAction(View, QStringLiteral("&График"));
   ActPicture->setEnabled(false);
+  ActAnalysis = NewAction(View, tr("&Анализ решения"), Qt::CTRL | Qt::Key_R);
   View->addSeparator();
   ActZoomIn = NewAction(View, QStringLiteral("&Крупнее"));
   // "+" needs Shift on most keyboards; Ctrl+= is the same key without it.

@@ -55,6 +55,8 @@ void TMainForm::ShowPhase() {
   for (TStringGrid* Grid : {TableGB, TableCP}) {
     Grid->RefreshCells();
   }
+  ActAnalysis->setEnabled(AtOptimum(S));
+  ActCopyAnalysis->setEnabled(AtOptimum(S));
 }
 
 void TMainForm::ShowMessage(TWindowMessage Message) {

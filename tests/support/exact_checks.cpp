@@ -1,5 +1,6 @@
 #include "support/exact_checks.h"
 
+#include "method/dual_solution.h"
 #include "method/rational.h"
 #include "platform/number_text.h"
 
@@ -124,6 +125,28 @@ testing::AssertionResult ProvesOptimum(const TExactRun& Run) {
       return testing::AssertionFailure() << "reduced cost of x" << v << ": " << Reduced
                                          << ", the tableau has " << T.Value(0, v);
     }
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult DualityHolds(const TExactRun& Run) {
+  const TDualSolution Dual = DualSolution(Run);
+  const std::vector<const TExactRow*> Rows = Run.Problem().AllRows();
+  if (Dual.Rows.size() != Rows.size()) {
+    return testing::AssertionFailure()
+           << Dual.Rows.size() << " dual values for " << Rows.size() << " rows";
+  }
+  TRational Value = 0;
+  for (std::size_t i = 0; i < Rows.size(); ++i) {
+    Value += Rows[i]->Rhs * Dual.Rows[i].Y;
+  }
+  const TRational Z = -Run.Tableau().Value(0, 0);
+  if (Value != Z || Dual.Value != Z || Dual.Z != Z) {
+    return testing::AssertionFailure()
+           << "b.y = " << Value << " (the program's " << Dual.Value << "), Z = " << Z;
+  }
+  if (!Dual.Holds()) {
+    return testing::AssertionFailure() << "a check of the dual solution fails";
   }
   return testing::AssertionSuccess();
 }

@@ -22,6 +22,11 @@ testing::AssertionResult SamePlan(const TStepRecord& A, const TStepRecord& E);
 // nonnegative, and 0 for a basic variable. That is a proof of optimality.
 testing::AssertionResult ProvesOptimum(const TExactRun& Run);
 
+// At an optimum, the program's dual solution (method/dual_solution): b.y
+// summed here from its y equals Z = -Tab[0][0] exactly, and every check of
+// it holds (the signs of y, every dual constraint, complementary slackness).
+testing::AssertionResult DualityHolds(const TExactRun& Run);
+
 // With no feasible solution: the record's pivot row is the multipliers
 // RowEntries[n+k] times the stored rows, its right-hand side is negative and
 // no entry is: no x >= 0 meets it.

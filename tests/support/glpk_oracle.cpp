@@ -4,6 +4,8 @@
 
 #include <glpk.h>
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -88,6 +90,21 @@ TLpResult Solve(const TExactProblem& Problem, int (*Method)(glp_prob*, const glp
   return Outcome(Lp.get(), glp_get_status(Lp.get()), glp_get_col_prim, glp_get_obj_val, Name);
 }
 
+// A variable of GLPK (row k <= m, column k - m) in this program's numbering.
+int OurVariable(int k, int m, int n) {
+  if (k == 0) {
+    return 0;
+  }
+  return k <= m ? n + k : k - m;
+}
+
+double Unbounded(double Limit) {
+  if (Limit == -DBL_MAX) {
+    return -HUGE_VAL;
+  }
+  return Limit == DBL_MAX ? HUGE_VAL : Limit;
+}
+
 }  // namespace
 
 TLpResult SolveWithGlpk(const TExactProblem& Problem) {
@@ -123,4 +140,62 @@ TLpResult SolveIntegerWithGlpk(const TExactProblem& Problem) {
   }
   return Outcome(Lp.get(), glp_mip_status(Lp.get()), glp_mip_col_val, glp_mip_obj_val,
                  "glp_intopt");
+}
+
+TGlpkAnalysis AnalyseWithGlpk(const TExactProblem& Problem, const std::vector<int>& Basic) {
+  TGlpk Lp = BuildProblem(Problem);
+  const int n = glp_get_num_cols(Lp.get());
+  const int m = glp_get_num_rows(Lp.get());
+  std::vector<bool> IsBasic(static_cast<std::size_t>(n + m + 1));
+  for (int v : Basic) {
+    IsBasic[static_cast<std::size_t>(v)] = true;
+  }
+  for (int j = 1; j <= n; ++j) {
+    glp_set_col_stat(Lp.get(), j, IsBasic[j] ? GLP_BS : GLP_NL);
+  }
+  for (int i = 1; i <= m; ++i) {
+    const int Bound = glp_get_row_type(Lp.get(), i) == GLP_LO ? GLP_NL : GLP_NU;
+    glp_set_row_stat(Lp.get(), i, IsBasic[n + i] ? GLP_BS : Bound);
+  }
+  if (glp_warm_up(Lp.get()) != 0 || glp_get_prim_stat(Lp.get()) != GLP_FEAS ||
+      glp_get_dual_stat(Lp.get()) != GLP_FEAS) {
+    throw std::runtime_error("GLPK does not find the basis optimal");
+  }
+  TGlpkAnalysis Analysis;
+  Analysis.X.push_back(0.0);
+  for (int j = 1; j <= n; ++j) {
+    Analysis.X.push_back(glp_get_col_prim(Lp.get(), j));
+    const double Cost = glp_get_obj_coef(Lp.get(), j);
+    TGlpkRange Range{{Cost - glp_get_col_dual(Lp.get(), j), j}, {HUGE_VAL, 0}};
+    if (IsBasic[j]) {
+      double Low = 0;
+      double High = 0;
+      int LowVariable = 0;
+      int HighVariable = 0;
+      glp_analyze_coef(Lp.get(), m + j, &Low, &LowVariable, nullptr, &High, &HighVariable, nullptr);
+      Range = {{Unbounded(Low), OurVariable(LowVariable, m, n)},
+               {Unbounded(High), OurVariable(HighVariable, m, n)}};
+    }
+    Analysis.Costs.push_back(Range);
+  }
+  Analysis.ShadowPrices.push_back(0.0);
+  for (int i = 1; i <= m; ++i) {
+    Analysis.ShadowPrices.push_back(glp_get_row_dual(Lp.get(), i));
+    const double Activity = glp_get_row_prim(Lp.get(), i);
+    // An inactive row may move its bound to its activity.
+    TGlpkRange Range = glp_get_row_type(Lp.get(), i) == GLP_LO
+                           ? TGlpkRange{{-HUGE_VAL, 0}, {Activity, n + i}}
+                           : TGlpkRange{{Activity, n + i}, {HUGE_VAL, 0}};
+    if (!IsBasic[n + i]) {
+      double Low = 0;
+      double High = 0;
+      int LowVariable = 0;
+      int HighVariable = 0;
+      glp_analyze_bound(Lp.get(), i, &Low, &LowVariable, &High, &HighVariable);
+      Range = {{Unbounded(Low), OurVariable(LowVariable, m, n)},
+               {Unbounded(High), OurVariable(HighVariable, m, n)}};
+    }
+    Analysis.Rows.push_back(Range);
+  }
+  return Analysis;
 }

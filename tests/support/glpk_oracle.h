@@ -31,3 +31,32 @@ TLpResult SolveExactlyWithGlpk(const TExactProblem& Problem);
 // has no integer point. With integer data its Z is an integer up to GLPK's
 // tolerances.
 TLpResult SolveIntegerWithGlpk(const TExactProblem& Problem);
+
+// GLPK's post-optimal analysis of a basis of the problem, given as the basic
+// variables in this program's numbering (x_j is j, the slack of row i is
+// n+i): the statuses set (a nonbasic slack at its row's bound, a nonbasic
+// x_j at 0), the basis factorised and its solution computed
+// (glp_warm_up), then every range asked of GLPK. Values are doubles, an
+// unbounded end is an infinity; variables in this program's numbering, 0
+// at an unbounded end. Throws std::runtime_error when GLPK does not find
+// the basis optimal.
+struct TGlpkRangeEnd {
+  double Limit;
+  int Variable;
+};
+struct TGlpkRange {
+  TGlpkRangeEnd Low;
+  TGlpkRangeEnd High;
+};
+struct TGlpkAnalysis {
+  // A basic x_j: glp_analyze_coef; a nonbasic one: from c_j less its
+  // reduced cost (glp_get_col_dual) without end, x_j itself entering.
+  std::vector<TGlpkRange> Costs;
+  // An active row: glp_analyze_bound on its bound; an inactive one (its
+  // slack basic): from its activity (glp_get_row_prim) without end on the
+  // other side, its slack leaving.
+  std::vector<TGlpkRange> Rows;
+  std::vector<double> X;             // glp_get_col_prim, x_1..x_n (element 0 unused)
+  std::vector<double> ShadowPrices;  // glp_get_row_dual, rows 1..m (element 0 unused)
+};
+TGlpkAnalysis AnalyseWithGlpk(const TExactProblem& Problem, const std::vector<int>& Basic);
