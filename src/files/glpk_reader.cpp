@@ -2,10 +2,8 @@
 
 #include "files/c_number_locale.h"
 #include "files/glpk_messages.h"
+#include "files/memory_copy.h"
 #include "platform/errors.h"
-
-#include <QDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <string>
@@ -88,13 +86,12 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
   if (Body.trimmed().isEmpty()) {
     throw EProgramError(QStringLiteral("Файл %1 пуст").arg(FileLabel(Path)));
   }
-  QTemporaryFile Copy(QDir::tempPath() + QStringLiteral("/dualsimplex-XXXXXX.txt"));
-  if (!Copy.open() || Copy.write(Body) != Body.size() || !Copy.flush()) {
-    throw EProgramError(
-        QStringLiteral("Файл %1 не прочитан: не создаётся временная копия").arg(FileLabel(Path)));
+  TMemoryCopy Copy;
+  if (!Copy.Hold(Body)) {
+    throw EProgramError(QStringLiteral("Файл %1 не прочитан: не хватает памяти для его копии")
+                            .arg(FileLabel(Path)));
   }
-  Copy.close();
-  const std::string Name = QFile::encodeName(Copy.fileName()).toStdString();
+  const std::string& Name = Copy.Name();
 
   TGlpkProblem Lp(glp_create_prob());
   TRefusal Refusal;
