@@ -282,6 +282,24 @@ TEST_F(ProblemFileWindowTest, OpeningNeedsNoRoomInTheTemporaryFolder) {
   EXPECT_EQ(Problem.ConCount, 2);
 }
 
+// A name that looks like markup is shown as it is: in the status line, which
+// says what opening changed, and in the box of a refusal (the boxes' own test
+// reads a real one).
+TEST_F(ProblemFileWindowTest, NamesThatLookLikeMarkupShowAsText) {
+  const QString File = Written("<h1>BIG.mps",
+                               "NAME\nROWS\n N obj\n E <h1>R1</h1>\n G r2\n"
+                               "COLUMNS\n x1 obj 1 <h1>R1</h1> 1\n x1 r2 1\n"
+                               " x2 obj 1 <h1>R1</h1> 1\n x2 r2 2\n"
+                               "RHS\n rhs <h1>R1</h1> 4 r2 3\nENDATA\n");
+  ASSERT_EQ(Outcome([&] { OpenProblemFile(File); }), QString());
+  EXPECT_TRUE(Form->Hint->text().contains(QStringLiteral("«<h1>R1</h1>»")));
+  for (const QLabel* Label : {Form->Hint, Form->error}) {
+    EXPECT_EQ(Label->textFormat(), Qt::PlainText);
+  }
+  EXPECT_EQ(Outcome([&] { OpenProblemFile(Written("<font color=red size=7>RED.lp", "")); }),
+            QStringLiteral("Файл «<font color=red size=7>RED.lp» пуст."));
+}
+
 // A file in a folder that may not be looked into is named as such, not as
 // missing. Root may look into any folder: the check runs as nobody then, in a
 // child process of its own.
