@@ -91,7 +91,7 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberVi
   const int Shown = Log.Position();
   const TRunEvent* Last = Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
   const TStepOutcome Outcome =
-      Last && Last->Kind == TRunEvent::TKind::Step ? Last->Record.Outcome : TStepOutcome::Pivot;
+      Last && Last->Kind == TRunEvent::TKind::Step ? Last->Step.Outcome() : TStepOutcome::Pivot;
   TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
   switch (Outcome) {
     case TStepOutcome::Optimal:
@@ -100,7 +100,7 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberVi
     case TStepOutcome::NoFeasibleSolution:
       Section.push_back(Block(
           TKind::Text,
-          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Record.Number)));
+          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Step.Number())));
       break;
     case TStepOutcome::Pivot:
       Section.push_back(

@@ -21,8 +21,8 @@ namespace {
 
 const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
 
-void RecordStep(TSession& S, TStepRecord Record) {
-  S.Log.Append({TRunEvent::TKind::Step, std::move(Record), {}, {}}, S.Run);
+void RecordStep(TSession& S, const TStepRecord& Record) {
+  S.Log.Append({TRunEvent::TKind::Step, Record, {}, {}}, S.Run);
 }
 
 // Every right-hand side is nonnegative: the run ends, and the constraint an
@@ -33,7 +33,7 @@ void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
   F.ShowMessage(TWindowMessage::Solved);
   F.EnterPhase(TPhase::Optimum);
   OfferPendingConstraint(F, S.Notes);
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.ExplainRunEvent(ExplainOptimum(S.Run, S.View));
   emit F.RunChanged();
 }
@@ -43,7 +43,7 @@ void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
 void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
   const QString Said = ExplainStep(Planned, S.Run, S.View);
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.ExplainRunEvent(Said);
   // No tick may run while the box is open.
   F.Timer->stop();
@@ -59,7 +59,7 @@ void CarryOut(TMainForm& F, TStepRecord Planned) {
   const QString Said = ExplainStep(Planned, S.Run, S.View);
   S.Run.CarryOut(Planned);
   S.Run.WriteState(Problem);
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.ExplainRunEvent(Said);
 }
 
