@@ -94,6 +94,12 @@ QByteArray ReadWholeFile(const QString& Path) {
 }
 
 void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString& Failure) {
+  WriteFileAsItGoes(
+      Path, [&Bytes](QIODevice& File) { return File.write(Bytes) == Bytes.size(); }, Failure);
+}
+
+void WriteFileAsItGoes(const QString& Path, const std::function<bool(QIODevice& File)>& Write,
+                       const QString& Failure) {
   const QFileInfo Info(Path);
   const bool Existed = Info.exists();
   if (Info.isDir()) {
@@ -108,7 +114,7 @@ void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString&
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") + Reason(File.error()), Path);
   }
-  const bool Written = File.write(Bytes) == Bytes.size();
+  const bool Written = Write(File) && File.error() == QFileDevice::NoError;
   if (!Written || !File.commit()) {
     // A short write without an error is a full disk (or a file size limit).
     const QFileDevice::FileError Error =

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <functional>
 
 // Whole files through Qt: problem files and the report. Every failure raises
 // the program's error: a Russian message naming the file.
@@ -21,3 +24,8 @@ QByteArray ReadWholeFile(const QString& Path);
 // one). A failure's message begins with Failure: what was not saved.
 void WriteWholeFile(const QString& Path, const QByteArray& Bytes,
                     const QString& Failure = QStringLiteral("Задача не сохранена"));
+
+// The same for a file written as it is made, never held whole: Write writes
+// into File and returns false when a write came short.
+void WriteFileAsItGoes(const QString& Path, const std::function<bool(QIODevice& File)>& Write,
+                       const QString& Failure);

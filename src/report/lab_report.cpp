@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 const QString ReportTitle = QStringLiteral("Отчёт о решении задачи линейного программирования");
 const QString ProgramName = QStringLiteral("Модифицированный двойственный симплекс-метод");
 
@@ -141,43 +143,84 @@ QString BlockHtml(const TReportBlock& Block) {
 
 }  // namespace
 
-std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
-                                           const TProgress& Progress) {
-  const QString DateText =
-      QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
-  std::vector<TReportSection> Sections;
-  Sections.push_back(
-      {Block(TKind::Title, ReportTitle),
-       Block(TKind::Text,
-             QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
-  Sections.push_back(ProblemSection(Log, View));
-  const std::size_t FirstEntry = Sections.size();
-  // One walk through the run: each event from the run before it.
-  TExactRun Run = Log.RunAfter(0);
+TReportForm DefaultReportForm(const TRunLog& Log) {
+  int Steps = 0;
   for (int k = 0; k < Log.Position(); ++k) {
-    Sections.push_back(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
-    if (Progress) {
-      Progress(k + 1, Log.Position());
-    }
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    Steps += Event.Kind == TRunEvent::TKind::Step && Event.Step.Outcome() == TStepOutcome::Pivot;
   }
-  Sections.push_back(AnswerSection(Log, Run, View));
-  // The heading stays with the first entry on its page.
-  TReportSection& First = Sections[FirstEntry];
-  First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));
-  return Sections;
+  return Steps > ShortReportSteps ? TReportForm::Short : TReportForm::Full;
 }
 
-QString ReportHtml(const std::vector<TReportSection>& Sections) {
-  QString Html = QStringLiteral(
-                     "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-                     "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
-                     .arg(ReportTitle, Style);
-  for (const TReportSection& Section : Sections) {
-    Html += QStringLiteral("<div class=\"section\">\n");
-    for (const TReportBlock& Block : Section) {
-      Html += BlockHtml(Block);
+void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView View, TReportForm Form,
+                          const TSectionSink& Take, const TProgress& Progress) {
+  const QString DateText =
+      QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
+  Take({Block(TKind::Title, ReportTitle),
+        Block(TKind::Text,
+              QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
+  Take(ProblemSection(Log, View));
+  const int Events = Log.Position();
+  const auto Told = [&Progress, Events](int Done) {
+    if (Progress) {
+      Progress(Done, Events);
     }
-    Html += QStringLiteral("</div>\n");
+  };
+  // The heading stays with the first entry on its page.
+  TReportSection Heading{Block(TKind::Heading, QStringLiteral("Решение"))};
+  if (Form == TReportForm::Short) {
+    Heading.push_back(Block(
+        TKind::Text, QStringLiteral("Отчёт краткий: в решении больше %1 шагов, поэтому каждый "
+                                    "шаг записан одной строкой журнала, а из таблиц показана "
+                                    "только исходная.")
+                         .arg(ShortReportSteps)));
+    AddTable(Heading, QStringLiteral("Исходная таблица:"), TableauTable(Log.RunAfter(0), View));
+    Take(Heading);
+    // The lines in groups that a page keeps together where they fit.
+    constexpr int LinesInGroup = 50;
+    for (int k = 0; k < Events; k += LinesInGroup) {
+      QStringList Lines;
+      for (int Line = k; Line < std::min(Events, k + LinesInGroup); ++Line) {
+        Lines << EntryTitle(Log.Events()[static_cast<std::size_t>(Line)], View);
+      }
+      Take({Block(TKind::Text, Lines.join(QLatin1Char('\n')))});
+      Told(std::min(Events, k + LinesInGroup));
+    }
+    Take(AnswerSection(Log, Log.RunAfter(Events), View));
+    return;
   }
-  return Html + QStringLiteral("</body>\n</html>\n");
+  bool HeadingTaken = false;
+  const auto TakeAfterHeading = [&](TReportSection Section) {
+    if (!HeadingTaken) {
+      Section.insert(Section.begin(), Heading.begin(), Heading.end());
+      HeadingTaken = true;
+    }
+    Take(Section);
+  };
+  // One walk through the run: each event from the run before it.
+  TExactRun Run = Log.RunAfter(0);
+  for (int k = 0; k < Events; ++k) {
+    TakeAfterHeading(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
+    Told(k + 1);
+  }
+  TakeAfterHeading(AnswerSection(Log, Run, View));
+}
+
+QString ReportHtmlHead() {
+  return QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+             "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+      .arg(ReportTitle, Style);
+}
+
+QString ReportSectionHtml(const TReportSection& Section) {
+  QString Html = QStringLiteral("<div class=\"section\">\n");
+  for (const TReportBlock& Block : Section) {
+    Html += BlockHtml(Block);
+  }
+  return Html + QStringLiteral("</div>\n");
+}
+
+QString ReportHtmlEnd() {
+  return QStringLiteral("</body>\n</html>\n");
 }
