@@ -207,6 +207,15 @@ TEST(ProblemFileReading, WhatGlpkRefusesIsNamedWithItsLineInRussian) {
        "Файл «task.lp», строка 4: число «1e999» слишком велико"},
       {"Minimize\n obj: x1 ^ x2\nSubject To\n c1: x1 >= 1\nEnd\n", TFileFormat::Lp,
        "Файл «task.lp», строка 2: недопустимый символ «^»"},
+      // A character of several bytes whole, with its code; a byte of no
+      // character by its value.
+      {"Minimize\n obj: x1 + Ж2 \\ Жук\nSubject To\n c1: x1 >= 1\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 2: недопустимый символ «Ж» (U+0416)"},
+      {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 + €3 >= 1\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 4: недопустимый символ «€» (U+20AC)"},
+      {"Minimize\n obj: x1 + \xff\xfe\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 2: недопустимый байт 0xFF: файл не текстовый или не в кодировке "
+       "UTF-8"},
       {"   \n\n", TFileFormat::Lp, "Файл «task.lp» пуст"},
       {"NAME t\nROWS\n N obj\n G r1\nCOLUMNS\n x1 obj 1 r1 2\n x1 obj 1\nRHS\n RHS r1 1\nENDATA\n",
        TFileFormat::Mps, "Файл «task.mps», строка 7: коэффициент в строке «obj» задан дважды"},
