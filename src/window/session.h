@@ -50,6 +50,9 @@ struct TSession {
   TStateHistory<TShownState> History;
   // What the status line said when a batch run was held; said again on resuming.
   QString HintUnderPause;
+  // Said before the sentence of the next event: a typed number that the
+  // press read as 0 although it is none (the start's, the added constraint's).
+  QString NoteBeforeNextEvent;
 };
 
 // The session stands at an optimum of its run, the group of the added
