@@ -2,13 +2,23 @@
 // Qt ones and shown the same way in the same run, and the resident memory with
 // the largest problem solved and its whole history kept (gone through back to
 // the start and forward again). A minimal window and one of a label alone are
-// shown too, as yardsticks of what any Qt window costs. Each measurement runs
+// shown too, as yardsticks of what any Qt window costs. Long runs: Klee and
+// Minty's problem in 12 and 15 variables (4095 and 32767 steps) solved tick
+// by tick, the resident memory after it and per step, going back one step at
+// its end, and the peak memory of its report; and the peak memory of reading
+// files that are refused, as large as a file may be. Each measurement runs
 // this program again as a child of its own, so that nothing already loaded
-// here is counted; the child prints its resident memory and the states its
-// history keeps when it is done, and the time runs until that line arrives.
+// here is counted; the child prints its resident memory, the states its
+// history keeps and a figure of its own when it is done, and the time runs
+// until that line arrives.
+#include "files/file_access.h"
+#include "files/problem_reading.h"
+#include "platform/errors.h"
 #include "stock_controls.h"
+#include "support/cycling_problems.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
+#include "window/report_commands.h"
 #include "window/window_history.h"
 
 #include <QApplication>
@@ -24,6 +34,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +57,8 @@ std::string SelfPath;
 struct TChildReport {
   double Megabytes = -1.0;
   int States = 0;
+  double WorstBackMs = 0.0;  // going back one step at the end, where measured
+  double PeakMegabytes = 0.0;
   double Seconds = 0.0;  // from the spawn to the child's line
 };
 
@@ -80,7 +93,8 @@ TChildReport RunChild(const char* Mode) {
     return {};
   }
   waitpid(Child, nullptr, 0);
-  if (std::sscanf(Line.c_str(), "%lf %d", &Report.Megabytes, &Report.States) < 1) {
+  if (std::sscanf(Line.c_str(), "%lf %d %lf %lf", &Report.Megabytes, &Report.States,
+                  &Report.WorstBackMs, &Report.PeakMegabytes) < 1) {
     return {};
   }
   return Report;
@@ -96,8 +110,11 @@ void Measure(benchmark::State& State, const char* Mode) {
     }
     State.SetIterationTime(Report.Seconds);
   }
+  // Every measurement has the same counters, as the CSV that ./lab bench reads wants.
   State.counters["rss_MB"] = Report.Megabytes;
   State.counters["states"] = Report.States;
+  State.counters["worst_ms"] = Report.WorstBackMs;
+  State.counters["peak_MB"] = Report.PeakMegabytes;
 }
 
 void BM_StartToWindowShown(benchmark::State& State) {
@@ -187,17 +204,108 @@ BENCHMARK(BM_ResidentMemoryRunAndHistory50x50)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-double ResidentMegabytes() {
+// The resident memory after the run (each step's share of it beside the
+// window's alone is worked out by ./lab bench) and the worst of going back
+// one step at its end.
+void BM_KleeMinty(benchmark::State& State) {
+  Measure(State, ("kleeminty" + std::to_string(State.range(0))).c_str());
+}
+BENCHMARK(BM_KleeMinty)
+    ->Arg(12)
+    ->Arg(15)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The peak memory of the whole program while it writes the report of Klee
+// and Minty's run in n variables, HTML (0) or PDF (1), in the form the run's
+// length gives (short at n = 15) or the full one (1).
+void BM_ReportPeakKleeMinty(benchmark::State& State) {
+  const std::string Mode = "report:" + std::to_string(State.range(0)) + ":" +
+                           std::to_string(State.range(2)) +
+                           (State.range(1) == 0 ? ":html" : ":pdf");
+  Measure(State, Mode.c_str());
+}
+BENCHMARK(BM_ReportPeakKleeMinty)
+    ->Args({15, 0, 0})
+    ->Args({15, 1, 0})
+    ->Args({12, 0, 1})
+    ->Args({12, 1, 1})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The peak memory of reading a refused file as large as a file may be: rows
+// of x1 >= 1, a row of ever new variables, MPS rows.
+void BM_RefusedFilePeak(benchmark::State& State) {
+  const char* const Modes[] = {"refused.rows", "refused.columns", "refused.mps"};
+  Measure(State, Modes[State.range(0)]);
+}
+BENCHMARK(BM_RefusedFilePeak)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+double StatusMegabytes(const char* Wanted) {
   std::ifstream Status("/proc/self/status");
   std::string Key;
   double Kilobytes = 0.0;
   while (Status >> Key) {
-    if (Key == "VmRSS:") {
+    if (Key == Wanted) {
       Status >> Kilobytes;
       break;
     }
   }
   return Kilobytes / 1024.0;
+}
+
+double ResidentMegabytes() {
+  return StatusMegabytes("VmRSS:");
+}
+
+double PeakMegabytes() {
+  return StatusMegabytes("VmHWM:");
+}
+
+// A file of the largest size a problem file may have, of Line again and again
+// between Head and Tail.
+QByteArray LargestFile(const QByteArray& Head, const QByteArray& Line, const QByteArray& Tail) {
+  QByteArray Text = Head;
+  while (Text.size() + Line.size() + Tail.size() <= MaxProblemFileBytes) {
+    Text += Line;
+  }
+  return Text + Tail;
+}
+
+// Rows of x1 >= 1; one row of ever new variables; MPS rows.
+QByteArray RefusedFile(const std::string& Kind) {
+  if (Kind == "refused.rows") {
+    return LargestFile("Minimize\n obj: x1 + x2\nSubject To\n", " x1 >= 1\n", "End\n");
+  }
+  if (Kind == "refused.columns") {
+    QByteArray Text = "Minimize\n obj: x1\nSubject To\n c: x1";
+    for (int j = 2; Text.size() < MaxProblemFileBytes - 20; ++j) {
+      Text += " + y" + QByteArray::number(j);
+    }
+    return Text + " >= 1\nEnd\n";
+  }
+  QByteArray Text = "NAME\nROWS\n N obj\n";
+  for (int i = 1; Text.size() < MaxProblemFileBytes - 100; ++i) {
+    Text += " G r" + QByteArray::number(i) + "\n";
+  }
+  return Text + "COLUMNS\n x1 obj 1\nRHS\nENDATA\n";
+}
+
+// Klee and Minty's problem in n variables typed in and solved tick by tick.
+void SolveKleeMinty(TMainForm& Form, int n) {
+  EnterProblem(Form, KleeMinty(n));
+  Form.StepClick(nullptr);
+  while (Form.Timer->isActive() || Form.next->isEnabled()) {
+    Form.Timer->stop();
+    Form.TimerTimer(nullptr);
+  }
+  QApplication::processEvents();
 }
 
 // The child: the program's own start to its window shown, or that and then the
@@ -220,7 +328,7 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
     if (!WriteControls(Form, Controls)) {
       return 1;
     }
-    std::printf("0 0\n");
+    std::printf("0 0 0 0\n");
     return 0;
   }
   if (Is("minimal") || Is("label") || Is("stock")) {
@@ -234,12 +342,62 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
       return 1;
     }
     ShowAndWait(*Window);
-    std::printf("%.1f 0\n", ResidentMegabytes());
+    std::printf("%.1f 0 0 %.1f\n", ResidentMegabytes(), PeakMegabytes());
     std::fflush(stdout);
     return 0;
   }
+  if (std::strncmp(Mode, "refused.", 8) == 0) {
+    const QByteArray Text = RefusedFile(Mode);
+    try {
+      ReadProblemFile(Text,
+                      std::strcmp(Mode, "refused.mps") == 0 ? TFileFormat::Mps : TFileFormat::Lp,
+                      QStringLiteral("refused"));
+    } catch (const EProgramError&) {
+      std::printf("%.1f 0 0 %.1f\n", ResidentMegabytes(), PeakMegabytes());
+      std::fflush(stdout);
+      return 0;
+    }
+    return 1;
+  }
   TMainForm Form;
   ShowAndWait(Form);
+  if (std::strncmp(Mode, "kleeminty", 9) == 0) {
+    SolveKleeMinty(Form, std::atoi(Mode + 9));
+    const double Megabytes = ResidentMegabytes();
+    double Worst = 0.0;
+    for (int Back = 0; Back < 50; ++Back) {
+      const auto Start = std::chrono::steady_clock::now();
+      Form.BackClick(nullptr);
+      QApplication::processEvents();
+      Worst = std::max(
+          Worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    }
+    std::printf("%.1f %d %.2f %.1f\n", Megabytes, Form.History().States().Count(), 1e3 * Worst,
+                PeakMegabytes());
+    std::fflush(stdout);
+    return 0;
+  }
+  if (std::strncmp(Mode, "report:", 7) == 0) {
+    int n = 0;
+    int Full = 0;
+    char Suffix[8] = {};
+    std::sscanf(Mode, "report:%d:%d:%7s", &n, &Full, Suffix);
+    SolveKleeMinty(Form, n);
+    const std::filesystem::path File =
+        std::filesystem::temp_directory_path() /
+        ("dualsimplex-report-" + std::to_string(getpid()) + "." + Suffix);
+    const QString Path = QString::fromStdString(File.string());
+    if (Full) {
+      SaveReport(Path, TReportForm::Full);
+    } else {
+      SaveReport(Path);
+    }
+    std::filesystem::remove(File);
+    std::printf("%.1f %d 0 %.1f\n", ResidentMegabytes(), Form.History().States().Count(),
+                PeakMegabytes());
+    std::fflush(stdout);
+    return 0;
+  }
   if (Is("memory")) {
     EnterProblem(Form, LargestProblem(2));
     Form.StepClick(nullptr);
@@ -258,7 +416,8 @@ int RunChildMode(const char* Mode, int argc, char** argv) {
       QApplication::processEvents();
     }
   }
-  std::printf("%.1f %d\n", ResidentMegabytes(), Form.History().States().Count());
+  std::printf("%.1f %d 0 %.1f\n", ResidentMegabytes(), Form.History().States().Count(),
+              PeakMegabytes());
   // The line ends the measurement; tearing the window down is not part of it.
   std::fflush(stdout);
   return 0;

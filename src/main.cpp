@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   QTranslator QtTexts;
@@ -17,8 +19,14 @@ int main(int argc, char** argv) {
       QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
   Parser.addPositionalArgument(QStringLiteral("файл"),
-                               QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps)."),
+                               QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
+                                              "имя, которое начинается с «-», — после «--»."),
                                QStringLiteral("[файл]"));
+  if (!Parser.parse(App.arguments())) {
+    std::fprintf(stderr, "%s\n",
+                 CommandLineRefusal(Parser.errorText(), App.arguments()).toLocal8Bit().constData());
+    return 1;
+  }
   Parser.process(App);
   TMainForm Form;
   Form.show();

@@ -120,7 +120,8 @@ QString ProgramFileName() {
   return QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
 }
 
-// The real boxes, read while they are open and closed by a click on OK.
+// The real boxes, read while they are open and closed by a click on OK. Their
+// text is plain text: a name in it that looks like markup shows as it is.
 TEST(RealBoxes, ShowTheirIconOneOkButtonCaptionAndText) {
   SetBoxHook({});
   const struct {
@@ -140,6 +141,11 @@ TEST(RealBoxes, ShowTheirIconOneOkButtonCaptionAndText) {
       {"unexpected error leaving a handler",
        [] { RunHandler([] { throw std::runtime_error("Кончилась память"); }); },
        QMessageBox::Critical, ProgramFileName(), "Кончилась память."},
+      {"a name that looks like markup",
+       [] { RunHandler([] { throw EProgramError("Файл «<h1>BIG.lp» пуст"); }); },
+       QMessageBox::Critical, ProgramFileName(), "Файл «<h1>BIG.lp» пуст."},
+      {"a message with markup", [] { ShowMessageBox("<font size=7>R1</font>", "<b>x</b>"); },
+       QMessageBox::NoIcon, "<b>x</b>", "<font size=7>R1</font>"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -151,6 +157,7 @@ TEST(RealBoxes, ShowTheirIconOneOkButtonCaptionAndText) {
     EXPECT_TRUE(Box.ClosedByOk);
     EXPECT_EQ(Box.Caption, Case.Caption);
     EXPECT_EQ(Box.Text, Case.Text);
+    EXPECT_EQ(Box.Format, Qt::PlainText);
   }
   EXPECT_EQ(ProgramFileName(), QStringLiteral("dialogs_test"));
 }

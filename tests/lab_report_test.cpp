@@ -10,11 +10,13 @@
 #include "method/rational_text.h"
 #include "platform/number_text.h"
 #include "report/analysis_tables.h"
-#include "report/report_pdf.h"
+#include "report/report_file.h"
+#include "support/cycling_problems.h"
 #include "support/exact_problems.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
+#include "support/problem_entry.h"
 #include "support/random_problems.h"
 #include "window/report_commands.h"
 
@@ -246,8 +248,9 @@ TEST_F(LabReportTest, TheReportTellsTheDateAndWhereAProposedConstraintCameFrom) 
   Run.AddConstraint(Cut);
   const QString Origin = QStringLiteral("сечение Гомори по строке x1");
   Log.Append({TRunEvent::TKind::AddedConstraint, {}, Cut, Origin}, Run);
-  const TReadHtml Report =
-      ReadHtml(ReportHtml(ReportSections(Log, QDate(2026, 6, 7), TNumberView::Fractions)));
+  const QString File = Path(QStringLiteral("отчёт.html"));
+  WriteReportFile(File, Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full, {});
+  const TReadHtml Report = ReadHtml(Read(File));
   EXPECT_TRUE(Report.Texts[1].endsWith(QStringLiteral("Дата: 7 июня 2026 г.")));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("(3) x1 ≤ 1 — ") + Origin));
   EXPECT_TRUE(Report.Texts.contains(QStringLiteral("Откуда это ограничение: ") + Origin));
@@ -315,9 +318,12 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
 // HTML and in the PDF.
 TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
   SolveTypicalProblem();
-  const std::vector<TReportSection> Sections =
-      ReportSections(Session().Log, QDate(2026, 6, 7), TNumberView::Fractions);
-  const TReadHtml Report = ReadHtml(ReportHtml(Sections));
+  QString Html = ReportHtmlHead();
+  ForEachReportSection(Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
+                       {}, [&Html](const TReportSection& Section) {
+                         Html += ReportSectionHtml(Section);
+                       });
+  const TReadHtml Report = ReadHtml(Html + ReportHtmlEnd());
   const qsizetype Heading = Report.Texts.indexOf(QStringLiteral("Анализ решения"));
   ASSERT_GT(Heading, Report.Texts.indexOf(QStringLiteral("Ответ")));
   const TAnalysisTexts Analysis = AnalysisTexts(Session().Run, TNumberView::Fractions);
@@ -337,10 +343,8 @@ TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
                          {"2", "6", "2", "12", "1/5", "x1", "x2", "2", "4"}}}));
 
   const QString File = Path(QStringLiteral("анализ.pdf"));
-  QFile Out(File);
-  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-  Out.write(ReportPdf(Sections));
-  Out.close();
+  WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions,
+                  TReportForm::Full, {});
   const QString Text =
       Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
   for (const char* Expected : {"Анализ решения", "W = 4·y1 + 6·y2 → max",
@@ -362,12 +366,10 @@ TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
   TExactRun Run = Loaded(Large);
   Log.Append({TRunEvent::TKind::Step, Run.PlanStep(), {}, {}}, Run);
   const QString File = Path(QStringLiteral("large.pdf"));
-  QFile Out(File);
-  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
-  const std::vector<TReportSection> Sections =
-      ReportSections(Log, QDate(2026, 6, 7), TNumberView::Decimals);
-  Out.write(ReportPdf(Sections));
-  Out.close();
+  WriteReportFile(File, Log, QDate(2026, 6, 7), TNumberView::Decimals, TReportForm::Full, {});
+  std::vector<TReportSection> Sections;
+  ForEachReportSection(Log, QDate(2026, 6, 7), TNumberView::Decimals, TReportForm::Full, {},
+                       [&Sections](const TReportSection& Section) { Sections.push_back(Section); });
 
   const QString Boxes =
       Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File, QStringLiteral("-")});
@@ -414,6 +416,47 @@ TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
           << Tableau.At(Row, Col).Text.toStdString();
     }
   }
+}
+
+// Klee and Minty's problem in 8 variables takes 255 steps: its report is
+// short and says so, a line a step and the first tableau alone, unless the
+// full report is chosen; in 7 variables, 127 steps, it is full.
+TEST_F(LabReportTest, ALongRunIsReportedShortUnlessTheFullReportIsChosen) {
+  const auto Tables = [](const TReadHtml& Report) {
+    return std::count_if(Report.Tables.begin(), Report.Tables.end(), [](const TTable& Table) {
+      return Table.front().front() == QStringLiteral("NB");
+    });
+  };
+  EnterProblem(*Form, KleeMinty(7));
+  Click(Form->Step);
+  ASSERT_TRUE(RunToOutcome());
+  EXPECT_EQ(DefaultReportForm(Session().Log), TReportForm::Full);
+  SaveThroughTheMenu(QStringLiteral("семь.html"), 0);
+  EXPECT_EQ(Tables(ReadHtml(Read(Path(QStringLiteral("семь.html"))))), 127 + 1);
+
+  Click(Form->ButRepeat);
+  EnterProblem(*Form, KleeMinty(8));
+  Click(Form->Step);
+  ASSERT_TRUE(RunToOutcome());
+  EXPECT_EQ(DefaultReportForm(Session().Log), TReportForm::Short);
+  SaveThroughTheMenu(QStringLiteral("краткий.html"), 0);
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Краткий отчёт сохранён в файл «краткий.html»: в решении больше 200 "
+                           "шагов, полный отчёт — «Полный отчёт» в списке типов файла."));
+  const TReadHtml Short = ReadHtml(Read(Path(QStringLiteral("краткий.html"))));
+  EXPECT_EQ(Tables(Short), 1);
+  EXPECT_TRUE(Short.Texts.contains(
+      QStringLiteral("Отчёт краткий: в решении больше 200 шагов, поэтому каждый шаг записан "
+                     "одной строкой журнала, а из таблиц показана только исходная.")));
+  const QString Lines = Short.Texts.filter(QStringLiteral("Шаг ")).join(QLatin1Char('\n'));
+  for (int Step = 1; Step <= 255; ++Step) {
+    EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: выходит ").arg(Step))) << Step;
+  }
+  EXPECT_TRUE(Short.Texts.contains(QStringLiteral("Ответ")));
+
+  SaveThroughTheMenu(QStringLiteral("полный.html"), 2);
+  EXPECT_EQ(Form->Hint->text(), QStringLiteral("Отчёт сохранён в файл «полный.html»."));
+  EXPECT_EQ(Tables(ReadHtml(Read(Path(QStringLiteral("полный.html"))))), 255 + 1);
 }
 
 TEST_F(LabReportTest, AReportThatCannotBeWrittenSaysWhyAndNamesTheFile) {

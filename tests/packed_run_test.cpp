@@ -1,6 +1,7 @@
 // A run packed for the history and unpacked again: the very run, which goes
-// on with the very steps.
+// on with the very steps; and a step record packed for the log: the very record.
 #include "method/packed_run.h"
+#include "method/packed_record.h"
 #include "support/cycling_problems.h"
 #include "support/exact_checks.h"
 #include "support/exact_problems.h"
@@ -172,6 +173,48 @@ TEST(PackedRunTest, EveryRunComesBackExactlyAndGoesOnTheSame) {
   }
   EXPECT_GT(InsideAntiCycling, 0) << "a run was packed where the anti-cycling rule goes on";
   EXPECT_GT(OnTheFullTableau, 0);
+}
+
+// Every record of the runs, of both kinds of step and both rules, and the
+// records that end a run (an optimum, no feasible solution), comes back
+// field for field, and tells its outcome, number and variables packed.
+TEST(PackedRecordTest, EveryRecordComesBackExactly) {
+  std::vector<TStepRecord> Records;
+  for (const TPackCase& Case : PackCases()) {
+    TExactRun Run = Loaded(Case.Entered);
+    for (std::size_t Added = 0;; ++Added) {
+      for (;;) {
+        Records.push_back(Run.PlanStep());
+        if (Records.back().Outcome != TStepOutcome::Pivot) {
+          break;
+        }
+        Run.CarryOut(Records.back());
+      }
+      if (Added == Case.Added.size()) {
+        break;
+      }
+      Run.AddConstraint(Case.Added[Added]);
+    }
+  }
+  TExactRun Infeasible =
+      Loaded(Lp({"1", "1"}, {Row({"1", "1"}, ">=", "1"), Row({"1", "1"}, "<=", "-1")}));
+  ASSERT_EQ(SolveToEnd(Infeasible), TStepOutcome::NoFeasibleSolution);
+  Records.push_back(Infeasible.PlanStep());
+  Records.push_back(TStepRecord{});
+  int AntiCycling = 0;
+  for (const TStepRecord& Record : Records) {
+    SCOPED_TRACE(testing::Message() << "step " << Record.Number);
+    const TPackedRecord Packed(Record);
+    EXPECT_TRUE(SamePlan(Packed.Unpack(), Record));
+    EXPECT_TRUE(SamePlan(TPackedRecord(Packed).Unpack(), Record)) << "a copy";
+    EXPECT_EQ(Packed.Outcome(), Record.Outcome);
+    EXPECT_EQ(Packed.Number(), Record.Number);
+    EXPECT_EQ(Packed.LeavingVariable(), Record.LeavingVariable);
+    EXPECT_EQ(Packed.EnteringVariable(), Record.EnteringVariable);
+    AntiCycling += Record.Rule == TChoiceRule::AntiCycling;
+  }
+  EXPECT_GT(AntiCycling, 0);
+  EXPECT_TRUE(SamePlan(TPackedRecord().Unpack(), TStepRecord{}));
 }
 
 // The largest problem, packed now and then on its way: a few hundred

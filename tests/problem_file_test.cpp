@@ -207,6 +207,15 @@ TEST(ProblemFileReading, WhatGlpkRefusesIsNamedWithItsLineInRussian) {
        "Файл «task.lp», строка 4: число «1e999» слишком велико"},
       {"Minimize\n obj: x1 ^ x2\nSubject To\n c1: x1 >= 1\nEnd\n", TFileFormat::Lp,
        "Файл «task.lp», строка 2: недопустимый символ «^»"},
+      // A character of several bytes whole, with its code; a byte of no
+      // character by its value.
+      {"Minimize\n obj: x1 + Ж2 \\ Жук\nSubject To\n c1: x1 >= 1\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 2: недопустимый символ «Ж» (U+0416)"},
+      {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 + €3 >= 1\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 4: недопустимый символ «€» (U+20AC)"},
+      {"Minimize\n obj: x1 + \xff\xfe\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 2: недопустимый байт 0xFF: файл не текстовый или не в кодировке "
+       "UTF-8"},
       {"   \n\n", TFileFormat::Lp, "Файл «task.lp» пуст"},
       {"NAME t\nROWS\n N obj\n G r1\nCOLUMNS\n x1 obj 1 r1 2\n x1 obj 1\nRHS\n RHS r1 1\nENDATA\n",
        TFileFormat::Mps, "Файл «task.mps», строка 7: коэффициент в строке «obj» задан дважды"},
@@ -389,7 +398,30 @@ TEST(ProblemFileWriting, SavedAndReadGiveTheSameExactProblemAndMarks) {
     const TProblemFile File = Read(Text, Format);
     ExpectSameProblem(File.Problem, Problem);
     EXPECT_EQ(File.Integer, Integer);
+    // Tiny values travel in exact notes: none is said to be read as 0.
+    EXPECT_TRUE(File.Remarks.filter(QStringLiteral("прочитано как 0")).isEmpty());
   }
+}
+
+// A number no zero but below the normal doubles is read by GLPK as 0, and
+// the remarks name it with its line; one in a name or a comment is no number.
+TEST(ProblemFileReading, NumbersThatGlpkReadsAsZeroAreNamed) {
+  const TProblemFile Lp = Read(
+      "Minimize\n obj: 4.9e-324 x1 + x2 \\ 1e-999\nSubject To\n"
+      " r1: 1e-400 x1 + 2 x2 >= 4\n r2: 3 x1 + x2 + 0 y1e400 >= 6\n r3: x1 + 2.5e-308 x2 >= 1\n"
+      " r4: 0.0000e-400 x1 + x2 >= 2\nEnd\n");
+  EXPECT_EQ(Lp.Problem.Costs[0], 0);
+  EXPECT_EQ(Lp.Problem.Rows[0].Coefficients[0], 0);
+  EXPECT_EQ(Lp.Remarks.filter(QStringLiteral("прочитано как 0")),
+            QStringList({"Число 4.9e-324 в строке 2 по модулю меньше 2.2E-308 и прочитано как 0.",
+                         "Число 1e-400 в строке 4 по модулю меньше 2.2E-308 и прочитано как 0."}));
+  const TProblemFile Mps = Read(
+      "NAME t\nROWS\n N obj\n G r1\n G r2\nCOLUMNS\n x1 obj 1 r1 1e-99999\n"
+      " x1 r2 1\n x2 obj 1 r1 1\n x2 r2 -1e-310\nRHS\n RHS r1 1 r2 1\nENDATA\n",
+      TFileFormat::Mps);
+  EXPECT_EQ(Mps.Remarks.filter(QStringLiteral("прочитано как 0")),
+            QStringList({"Число 1e-99999 в строке 7 по модулю меньше 2.2E-308 и прочитано как 0.",
+                         "Число 1e-310 в строке 10 по модулю меньше 2.2E-308 и прочитано как 0."}));
 }
 
 TEST(ProblemFileWriting, OnlyValuesTheNumbersCannotCarryGetAnExactNote) {

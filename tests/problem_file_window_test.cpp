@@ -30,10 +30,21 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <csignal>
-#include <random>
+#include <QElapsedTimer>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -177,33 +188,141 @@ TEST_F(ProblemFileWindowTest, ARefusedFileChangesNothing) {
   }
 }
 
+// Anything but a regular file is refused by its kind at once, through the
+// menu's routine and the command line alike; a FIFO is never opened, which
+// would wait for a writer (the writer here only ends a wait that went wrong).
 TEST_F(ProblemFileWindowTest, FilesThatCannotBeReadAreNamedAndChangeNothing) {
   Written("a.lp", Plain);
   QFile Large(Path("large.lp"));
   ASSERT_TRUE(Large.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(Large.resize(17 * 1024 * 1024));
+  ASSERT_TRUE(Large.resize(1024 * 1024 + 1));
   Large.close();
   QDir(FFolder.path()).mkdir(QStringLiteral("folder.lp"));
+  const QByteArray Fifo = QFile::encodeName(Path("fifo.lp"));
+  ASSERT_EQ(mkfifo(Fifo.constData(), 0600), 0);
+  const int Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un Address{};
+  Address.sun_family = AF_UNIX;
+  const QByteArray SocketName = QFile::encodeName(Path("socket.lp"));
+  ASSERT_LT(SocketName.size(), static_cast<qsizetype>(sizeof(Address.sun_path)));
+  std::memcpy(Address.sun_path, SocketName.constData(),
+              static_cast<std::size_t>(SocketName.size()));
+  ASSERT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("zero.lp")));
+  ASSERT_TRUE(QFile::link(Path("loop.lp"), Path("loop.lp")));
   const struct {
     QString Name;
     const char* Message;
   } Cases[] = {
       {"missing.lp", "Файл «missing.lp» не найден."},
       {"folder.lp", "«folder.lp» — это папка, а не файл задачи."},
-      {"large.lp", "Файл «large.lp» слишком велик для задачи: больше 16 МБ."},
+      {"large.lp", "Файл «large.lp» слишком велик для задачи: больше 1 МБ."},
+      {"fifo.lp", "«fifo.lp» — это канал (FIFO), а не файл задачи."},
+      {"socket.lp", "«socket.lp» — это сокет, а не файл задачи."},
+      {"zero.lp", "«zero.lp» — это устройство, а не файл задачи."},
+      {"loop.lp", "«loop.lp» — ссылка, которая ведёт по кругу, а не файл задачи."},
   };
   OpenProblemFile(Path("a.lp"));
   for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name.toStdString());
-    const TWindowState Before = WindowState(*Form);
-    EXPECT_EQ(Outcome([&] { OpenProblemFile(Path(Case.Name)); }), QString::fromUtf8(Case.Message));
-    EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
+    for (const bool CommandLine : {false, true}) {
+      SCOPED_TRACE(Case.Name.toStdString() + (CommandLine ? " on the command line" : ""));
+      const TWindowState Before = WindowState(*Form);
+      std::atomic<bool> Done{false};
+      std::thread Writer([&] {
+        for (int Wait = 0; Wait < 100 && !Done; ++Wait) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!Done) {
+          const int End = open(Fifo.constData(), O_WRONLY | O_NONBLOCK);
+          if (End >= 0) {
+            close(End);
+          }
+        }
+      });
+      QElapsedTimer Clock;
+      Clock.start();
+      const QString Said = Outcome([&] {
+        if (CommandLine) {
+          OpenCommandLineFiles({Path(Case.Name)});
+        } else {
+          OpenProblemFile(Path(Case.Name));
+        }
+      });
+      const qint64 Elapsed = Clock.elapsed();
+      Done = true;
+      Writer.join();
+      EXPECT_EQ(Said, QString::fromUtf8(Case.Message));
+      EXPECT_LT(Elapsed, 1000);
+      EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
+    }
   }
+  close(Socket);
   if (geteuid() != 0) {
     QFile::setPermissions(Path("a.lp"), QFileDevice::WriteOwner);
     EXPECT_EQ(Outcome([&] { OpenProblemFile(Path("a.lp")); }),
               QStringLiteral("Файл «a.lp» не открывается: нет доступа."));
   }
+}
+
+// Opening writes nothing to the temporary folder: one that cannot take a
+// file (missing here, full elsewhere) refuses no good file.
+TEST_F(ProblemFileWindowTest, OpeningNeedsNoRoomInTheTemporaryFolder) {
+  const QString File = Written("a.lp", Plain);
+  const bool WasSet = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray Before = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(Path("none")));
+  const QString Said = Outcome([&] { OpenProblemFile(File); });
+  if (WasSet) {
+    qputenv("TMPDIR", Before);
+  } else {
+    qunsetenv("TMPDIR");
+  }
+  EXPECT_EQ(Said, QString());
+  EXPECT_EQ(Problem.VarCount, 2);
+  EXPECT_EQ(Problem.ConCount, 2);
+}
+
+// A name that looks like markup is shown as it is: in the status line, which
+// says what opening changed, and in the box of a refusal (the boxes' own test
+// reads a real one).
+TEST_F(ProblemFileWindowTest, NamesThatLookLikeMarkupShowAsText) {
+  const QString File = Written("<h1>BIG.mps",
+                               "NAME\nROWS\n N obj\n E <h1>R1</h1>\n G r2\n"
+                               "COLUMNS\n x1 obj 1 <h1>R1</h1> 1\n x1 r2 1\n"
+                               " x2 obj 1 <h1>R1</h1> 1\n x2 r2 2\n"
+                               "RHS\n rhs <h1>R1</h1> 4 r2 3\nENDATA\n");
+  ASSERT_EQ(Outcome([&] { OpenProblemFile(File); }), QString());
+  EXPECT_TRUE(Form->Hint->text().contains(QStringLiteral("«<h1>R1</h1>»")));
+  for (const QLabel* Label : {Form->Hint, Form->error}) {
+    EXPECT_EQ(Label->textFormat(), Qt::PlainText);
+  }
+  EXPECT_EQ(Outcome([&] { OpenProblemFile(Written("<font color=red size=7>RED.lp", "")); }),
+            QStringLiteral("Файл «<font color=red size=7>RED.lp» пуст."));
+}
+
+// A file in a folder that may not be looked into is named as such, not as
+// missing. Root may look into any folder: the check runs as nobody then, in a
+// child process of its own.
+TEST_F(ProblemFileWindowTest, AFileInAFolderWithoutAccessSaysSo) {
+  QDir(FFolder.path()).mkdir(QStringLiteral("locked"));
+  Written("locked/a.lp", Plain);
+  QFile::setPermissions(FFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+  QFile::setPermissions(Path("locked"), {});
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && setuid(65534) != 0) {
+          _exit(2);
+        }
+        std::fputs(Outcome([&] { OpenProblemFile(Path("locked/a.lp")); }).toUtf8().constData(),
+                   stderr);
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "Файл «a\\.lp» не открывается: нет доступа к папке «locked»\\.");
+  QFile::setPermissions(Path("locked"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // What a run changes in the window is not what Save writes: the file holds the
@@ -354,13 +473,17 @@ TEST_F(ProblemFileWindowTest, AFailedSaveLeavesTheWindowAndTheOldFileAsTheyWere)
   const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
   RunHandler([&] { SaveProblemFile(Old); });
+  RunHandler([&] { SaveProblemFile(Path("new.lp")); });
   setrlimit(RLIMIT_FSIZE, &Limit);
   std::signal(SIGXFSZ, OldHandler);
   const std::vector<RecordedBox> Boxes = TakeBoxes();
-  ASSERT_EQ(Boxes.size(), 1u);
+  ASSERT_EQ(Boxes.size(), 2u);
   EXPECT_EQ(Boxes[0].Text,
             QStringLiteral("Задача не сохранена: файл «old.lp» не записан — не хватает "
                            "места на диске; прежний файл остался как был."));
+  // Without a file before, there is no old file to speak of.
+  EXPECT_EQ(Boxes[1].Text, QStringLiteral("Задача не сохранена: файл «new.lp» не записан — не "
+                                          "хватает места на диске."));
   EXPECT_EQ(FileBytes(Old), QByteArray("an old file\n"));
   EXPECT_TRUE(SameWindowState(WindowState(*Form), Before));
   EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), QStringList({"old.lp", "task.lp"}))

@@ -53,6 +53,23 @@ TEST_F(RationalTest, TextsReadAsTheirExactValues) {
   EXPECT_EQ(TextToRational(QStringLiteral("1E-400")), TRational(mpz_class(1), Power));
 }
 
+// Below 1E-400 a number reads as 0; only a text whose digits are not all
+// zeros is said to read as 0 although it is none.
+TEST_F(RationalTest, ANumberReadsAsZeroOnlyBelowTheSmallestItTakes) {
+  const struct {
+    const char* Text;
+    bool ReadsAsZeroButIsNot;
+  } Cases[] = {
+      {"1e-99999", true},    {"-1E-401", true}, {"0.5e-400", true}, {"1e-99999/3", true},
+      {"1e-400", false},     {"0", false},      {"0e-999", false},  {"0.000", false},
+      {"3/1e-99999", false}, {"abc", false},    {"", false},        {"1e-5", false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    EXPECT_EQ(ReadsAsZeroButIsNot(QString::fromUtf8(Case.Text)), Case.ReadsAsZeroButIsNot);
+  }
+}
+
 TEST_F(RationalTest, TheLocaleSeparatorIsTheOneRead) {
   SetDecimalSeparator(QStringLiteral(","));
   EXPECT_EQ(TextToRational(QStringLiteral("2,5")), Q("5/2"));

@@ -92,9 +92,9 @@ TEST_F(RunLogWindowTest, TheWindowLogsEveryTickAndAddedConstraint) {
   ASSERT_TRUE(RunToOutcome());
   const TRunEvents& Events = Session().Log.Events();
   ASSERT_EQ(Events.size(), 3u);
-  EXPECT_EQ(Events[0].Record.Outcome, TStepOutcome::Pivot);
-  EXPECT_EQ(Events[1].Record.Outcome, TStepOutcome::Pivot);
-  EXPECT_EQ(Events[2].Record.Outcome, TStepOutcome::Optimal);
+  EXPECT_EQ(Events[0].Step.Outcome(), TStepOutcome::Pivot);
+  EXPECT_EQ(Events[1].Step.Outcome(), TStepOutcome::Pivot);
+  EXPECT_EQ(Events[2].Step.Outcome(), TStepOutcome::Optimal);
   EXPECT_EQ(Session().Log.Entered().ConCount(), 2);
   EXPECT_TRUE(SameRun(Session().Log.RunAfter(3), Session().Run));
 

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 #include "support/editor_input.h"
+#include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "window/hints.h"
 
@@ -197,6 +198,54 @@ TEST_F(StatusLineTest, ANumberBeyondTheDoublesNamesItsCellToo) {
   EXPECT_EQ(Boxes[0].Text, QStringLiteral("Floating point overflow."));
   EXPECT_TRUE(Form->Hint->text().startsWith(
       QStringLiteral("Число в клетке «оценка x2» слишком велико: «1E400».")))
+      << Form->Hint->text().toStdString();
+}
+
+// A number typed too small to be one (below 1E-400) reads as 0; the press
+// that reads it names the cell: «Добавить» its row, a mode press before the
+// first step's sentence, the added constraint before its own.
+TEST_F(StatusLineTest, ANumberThatReadsAsZeroIsNamed) {
+  const auto Said = [](const char* Place, const char* Text) {
+    return QStringLiteral("Число в клетке «%1» по модулю меньше 1E-400 и считается равным 0: «%2».")
+        .arg(QString::fromUtf8(Place), QString::fromUtf8(Text));
+  };
+  EnterRow({"1", "1e-99999"}, "4", false);
+  EXPECT_EQ(Form->Hint->text(), Said("новое ограничение, x2", "1e-99999"));
+  EnterRow({"-1E-401", "1"}, "6", true);
+  EXPECT_EQ(Form->Hint->text(), Said("новое ограничение, x1", "-1E-401"));
+  EXPECT_EQ(Problem.ConCount, 2);
+  TypeIntoCell(Form->TableGB, 0, 2, "1");
+  TypeIntoCell(Form->TableGB, 1, 2, "1");
+  TypeIntoCell(Form->TableB, 0, 2, "5e-500");
+  Click(Form->Add);
+  EXPECT_EQ(Form->Hint->text(), Said("правая часть нового ограничения", "5e-500"))
+      << "instead of the refusal of an empty right-hand side";
+  EXPECT_EQ(Problem.ConCount, 2);
+
+  EnterCosts({"1", "1e-500"});
+  Click(Form->Step);
+  ASSERT_TRUE(RunToOutcome());
+  Click(Form->ButRepeat);
+  EnterRow({"1", "2"}, "4", true);
+  EnterRow({"3", "1"}, "6", true);
+  EnterCosts({"1", "1e-500"});
+  Click(Form->Paket);
+  Form->Timer->stop();
+  Form->TimerTimer(nullptr);
+  EXPECT_TRUE(Form->Hint->text().startsWith(Said("оценка x2", "1e-500") + QStringLiteral(" Шаг 1")))
+      << Form->Hint->text().toStdString();
+  Form->TimerTimer(nullptr);
+  EXPECT_FALSE(Form->Hint->text().contains(QStringLiteral("1E-400"))) << "said once";
+
+  Click(Form->ButRepeat);
+  SolveTypicalProblem();
+  Click(Form->dopogr);
+  TypeIntoCell(Form->stringDop, 0, 0, "1");
+  TypeIntoCell(Form->stringDop, 1, 0, "1e-12345");
+  TypeIntoCell(Form->b, 0, 0, "1");
+  Click(Form->dopogr);
+  EXPECT_TRUE(Form->Hint->text().startsWith(Said("дополнительное ограничение, x2", "1e-12345") +
+                                            QLatin1Char(' ')))
       << Form->Hint->text().toStdString();
 }
 

@@ -183,7 +183,7 @@ TEST_F(StepMarksTest, TheNextRowIsTheOneTheRuleAgainstCyclingTakes) {
   bool AntiCycling = false;
   for (std::size_t k = 0; k < Events.size(); ++k) {
     SCOPED_TRACE("before event " + std::to_string(k + 1));
-    const TStepRecord& Record = Events[k].Record;
+    const TStepRecord Record = Events[k].Record();
     EXPECT_EQ(Framed[k], Record.Outcome == TStepOutcome::Optimal ? 0 : Record.PivotRow);
     AntiCycling = AntiCycling || Record.Rule == TChoiceRule::AntiCycling;
   }

@@ -44,6 +44,11 @@ void TMainForm::dopogrClick(QObject*) {
     Row.Coefficients.push_back(CoefficientValue(*stringDop, Col, 0));
   }
   Row.Rhs = ReadCell(*b, 0, 0, TextToRational);
+  std::vector<TCellPlace> Typed{{b, 0, 0}};
+  for (int Col = 0; Col < n; ++Col) {
+    Typed.push_back({stringDop, Col, 0});
+  }
+  const QString Note = ZeroReadNote(Typed);
   const QString Origin = ProposalOrigin(S, Row);
   // "0" stands for a blank cell, unless the row is the proposed cut unchanged.
   if (RhsText == QStringLiteral("0") && Origin.isEmpty()) {
@@ -68,6 +73,7 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkRun(*this);
+  S.NoteBeforeNextEvent = Note;
   ExplainRunEvent(ExplainAddedConstraint(Row, S.Run, S.View));
   emit RunChanged();
 }

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 [[noreturn]] void Raise(const QString& Text, const QString& Path) {
@@ -30,17 +33,48 @@ QString Reason(QFileDevice::FileError Error) {
   }
 }
 
+// Only a regular file is read. Anything else is refused by its kind before it
+// is opened: opening a FIFO waits for a writer, and reading a device or a
+// socket may never end.
+void RefuseAllButRegularFile(const QString& Path) {
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  const fs::file_status Status = fs::status(QFileInfo(Path).filesystemFilePath(), Error);
+  if (Error == std::errc::permission_denied) {
+    throw EProgramError(QStringLiteral("Файл %1 не открывается: нет доступа к папке «%2»")
+                            .arg(FileLabel(Path), QFileInfo(Path).absoluteDir().dirName()));
+  }
+  if (Error == std::errc::too_many_symbolic_link_levels) {
+    Raise(QStringLiteral("%1 — ссылка, которая ведёт по кругу, а не файл задачи"), Path);
+  }
+  switch (Status.type()) {
+    case fs::file_type::regular:
+      return;
+    case fs::file_type::directory:
+      Raise(QStringLiteral("%1 — это папка, а не файл задачи"), Path);
+    case fs::file_type::fifo:
+      Raise(QStringLiteral("%1 — это канал (FIFO), а не файл задачи"), Path);
+    case fs::file_type::socket:
+      Raise(QStringLiteral("%1 — это сокет, а не файл задачи"), Path);
+    case fs::file_type::block:
+    case fs::file_type::character:
+      Raise(QStringLiteral("%1 — это устройство, а не файл задачи"), Path);
+    case fs::file_type::not_found:
+      Raise(QStringLiteral("Файл %1 не найден"), Path);
+    default:
+      break;
+  }
+  if (Error) {
+    Raise(QStringLiteral("Файл %1 не открывается: нет доступа или файл занят"), Path);
+  }
+  Raise(QStringLiteral("%1 — особый файл системы, а не файл задачи"), Path);
+}
+
 }  // namespace
 
 QByteArray ReadWholeFile(const QString& Path) {
-  const QFileInfo Info(Path);
-  if (Info.isDir()) {
-    Raise(QStringLiteral("%1 — это папка, а не файл задачи"), Path);
-  }
-  if (!Info.exists()) {
-    Raise(QStringLiteral("Файл %1 не найден"), Path);
-  }
-  const QString TooLarge = QStringLiteral("Файл %1 слишком велик для задачи: больше 16 МБ");
+  RefuseAllButRegularFile(Path);
+  const QString TooLarge = QStringLiteral("Файл %1 слишком велик для задачи: больше 1 МБ");
   QFile File(Path);
   if (!File.open(QIODevice::ReadOnly)) {
     Raise(QStringLiteral("Файл %1 не открывается: ") + Reason(File.error()), Path);
@@ -60,7 +94,14 @@ QByteArray ReadWholeFile(const QString& Path) {
 }
 
 void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString& Failure) {
+  WriteFileAsItGoes(
+      Path, [&Bytes](QIODevice& File) { return File.write(Bytes) == Bytes.size(); }, Failure);
+}
+
+void WriteFileAsItGoes(const QString& Path, const std::function<bool(QIODevice& File)>& Write,
+                       const QString& Failure) {
   const QFileInfo Info(Path);
+  const bool Existed = Info.exists();
   if (Info.isDir()) {
     Raise(Failure + QStringLiteral(": %1 — это папка"), Path);
   }
@@ -73,13 +114,13 @@ void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString&
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") + Reason(File.error()), Path);
   }
-  const bool Written = File.write(Bytes) == Bytes.size();
+  const bool Written = Write(File) && File.error() == QFileDevice::NoError;
   if (!Written || !File.commit()) {
     // A short write without an error is a full disk (or a file size limit).
     const QFileDevice::FileError Error =
         File.error() == QFileDevice::NoError ? QFileDevice::ResourceError : File.error();
     Raise(Failure + QStringLiteral(": файл %1 не записан — ") + Reason(Error) +
-              QStringLiteral("; прежний файл остался как был"),
+              (Existed ? QStringLiteral("; прежний файл остался как был") : QString()),
           Path);
   }
 }

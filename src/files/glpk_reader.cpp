@@ -2,10 +2,10 @@
 
 #include "files/c_number_locale.h"
 #include "files/glpk_messages.h"
+#include "files/memory_copy.h"
 #include "platform/errors.h"
 
-#include <QDir>
-#include <QTemporaryFile>
+#include <QList>
 
 #include <algorithm>
 #include <string>
@@ -31,7 +31,8 @@ class TTerminalCapture {
 
 struct TRefusal {
   int Line = 0;
-  QString Reason;
+  // As GLPK wrote it: a byte it quotes may be one of a character's several.
+  std::string Reason;
 };
 
 // GLPK reports "NAME:LINE: reason" (and "NAME:LINE: warning: ..." for what it
@@ -55,9 +56,44 @@ TRefusal RefusalIn(const std::string& Output, const std::string& Name) {
     }
     const std::size_t Stop = Output.find('\n', Start);
     Refusal.Line = std::stoi(Output.substr(Digits, std::min<std::size_t>(End - Digits, 9)));
-    Refusal.Reason = QString::fromUtf8(Output.substr(Start, Stop - Start).c_str());
+    Refusal.Reason = Output.substr(Start, Stop - Start);
   }
   return Refusal;
+}
+
+// GLPK names a character it does not take by the one byte it stopped at, and
+// a Cyrillic letter is two bytes: the character is shown whole, as the line
+// of the file has it, with its code; a byte that begins no character of
+// UTF-8 (a binary file, another encoding) by its value.
+QString UnrecognizedCharacter(const QByteArray& Body, int Line, char Byte) {
+  const QByteArray Text = Body.split('\n').value(Line - 1);
+  const qsizetype At = Text.indexOf(Byte);
+  const auto Lead = static_cast<unsigned char>(Byte);
+  const int Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1;
+  const QString Character = At < 0 ? QString() : QString::fromUtf8(Text.mid(At, Length));
+  const QList<uint> Codes = Character.toUcs4();
+  if (Codes.size() == 1 && Codes.front() != QChar::ReplacementCharacter) {
+    return QStringLiteral("недопустимый символ «%1» (U+%2)")
+        .arg(Character, QStringLiteral("%1").arg(Codes.front(), 4, 16, QLatin1Char('0')).toUpper());
+  }
+  return QStringLiteral("недопустимый байт 0x%1: файл не текстовый или не в кодировке UTF-8")
+      .arg(QStringLiteral("%1").arg(Lead, 2, 16, QLatin1Char('0')).toUpper());
+}
+
+// The refusal in Russian words.
+QString RefusalReason(const TRefusal& Refusal, const QByteArray& Body) {
+  if (Refusal.Reason.empty()) {
+    return QStringLiteral("GLPK не принимает запись задачи");
+  }
+  const std::string Quoted = "character '";
+  const std::string NotRecognized = "' not recognized";
+  if (Refusal.Reason.size() == Quoted.size() + 1 + NotRecognized.size() &&
+      Refusal.Reason.compare(0, Quoted.size(), Quoted) == 0 &&
+      Refusal.Reason.compare(Quoted.size() + 1, NotRecognized.size(), NotRecognized) == 0 &&
+      static_cast<unsigned char>(Refusal.Reason[Quoted.size()]) >= 0x80) {
+    return UnrecognizedCharacter(Body, Refusal.Line, Refusal.Reason[Quoted.size()]);
+  }
+  return RussianReason(QString::fromUtf8(Refusal.Reason.c_str()));
 }
 
 // One reading; false with the refusal when GLPK does not take the text.
@@ -88,13 +124,12 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
   if (Body.trimmed().isEmpty()) {
     throw EProgramError(QStringLiteral("Файл %1 пуст").arg(FileLabel(Path)));
   }
-  QTemporaryFile Copy(QDir::tempPath() + QStringLiteral("/dualsimplex-XXXXXX.txt"));
-  if (!Copy.open() || Copy.write(Body) != Body.size() || !Copy.flush()) {
-    throw EProgramError(
-        QStringLiteral("Файл %1 не прочитан: не создаётся временная копия").arg(FileLabel(Path)));
+  TMemoryCopy Copy;
+  if (!Copy.Hold(Body)) {
+    throw EProgramError(QStringLiteral("Файл %1 не прочитан: не хватает памяти для его копии")
+                            .arg(FileLabel(Path)));
   }
-  Copy.close();
-  const std::string Name = QFile::encodeName(Copy.fileName()).toStdString();
+  const std::string& Name = Copy.Name();
 
   TGlpkProblem Lp(glp_create_prob());
   TRefusal Refusal;
@@ -115,7 +150,5 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
   const QString Where = Refusal.Line > 0 ? QStringLiteral("Файл %1, строка %2: ")
                                                .arg(FileLabel(Path), QString::number(Refusal.Line))
                                          : QStringLiteral("Файл %1: ").arg(FileLabel(Path));
-  throw EProgramError(Where + (Refusal.Reason.isEmpty()
-                                   ? QStringLiteral("GLPK не принимает запись задачи")
-                                   : RussianReason(Refusal.Reason)));
+  throw EProgramError(Where + RefusalReason(Refusal, Body));
 }

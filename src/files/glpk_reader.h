@@ -15,8 +15,7 @@ struct TGlpkDelete {
 using TGlpkProblem = std::unique_ptr<glp_prob, TGlpkDelete>;
 
 // The problem GLPK's reader makes of a file's text (MPS: the free format, then
-// the fixed one). GLPK reads from a temporary copy whose name we choose, so no
-// name from outside decides what it opens or how (GLPK unpacks a name ending in
-// ".gz", for one). A text that GLPK refuses raises the program's error naming
-// the file (Path) with GLPK's line number and its reason in Russian.
+// the fixed one), read from a copy in memory (TMemoryCopy). A text that GLPK
+// refuses raises the program's error naming the file (Path) with GLPK's line
+// number and its reason in Russian.
 TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QString& Path);

@@ -3,10 +3,12 @@
 #include "files/exact_notes.h"
 #include "files/exact_numbers.h"
 #include "files/glpk_reader.h"
+#include "files/zero_read_numbers.h"
 #include "method/rational_text.h"
 #include "platform/errors.h"
 #include "state/problem_state.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -369,5 +371,20 @@ class TReading {
 
 TProblemFile ReadProblemFile(const QByteArray& Text, TFileFormat Format, const QString& Path) {
   const TGlpkProblem Lp = ReadWithGlpk(Text, Format, Path);
-  return TReading(Lp.get(), ReadExactNotes(Text, Format), Path).Result();
+  const std::vector<TExactNote> Notes = ReadExactNotes(Text, Format);
+  TProblemFile File = TReading(Lp.get(), Notes, Path).Result();
+  // A number too small for GLPK is no zero to the one who wrote it: it is named.
+  const std::vector<TZeroReadNumber> Zeros = NumbersReadAsZero(Text, Format, Notes);
+  constexpr std::size_t Named = 3;
+  for (std::size_t k = 0; k < std::min(Zeros.size(), Named); ++k) {
+    File.Remarks << QStringLiteral(
+                        "Число %1 в строке %2 по модулю меньше 2.2E-308 и прочитано "
+                        "как 0.")
+                        .arg(QString::fromLatin1(Zeros[k].Text), QString::number(Zeros[k].Line));
+  }
+  if (Zeros.size() > Named) {
+    File.Remarks
+        << QStringLiteral("Таких чисел, прочитанных как 0, ещё %1.").arg(Zeros.size() - Named);
+  }
+  return File;
 }

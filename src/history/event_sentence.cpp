@@ -7,12 +7,12 @@ QString ExplainEvent(const TRunLog& Log, int Index, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     return ExplainAddedConstraint(Event.Added, Log.RunAfter(Index + 1), View);
   }
-  return ExplainStep(Event.Record, Log.RunAfter(Index), View);
+  return ExplainStep(Event.Record(), Log.RunAfter(Index), View);
 }
 
 QString ExplainEvent(const TRunEvent& Event, const TExactRun& After, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     return ExplainAddedConstraint(Event.Added, After, View);
   }
-  return ExplainStep(Event.Record, After, View);
+  return ExplainStep(Event.Record(), After, View);
 }

@@ -12,14 +12,14 @@ QString EntryTitle(const TRunEvent& Event, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     return QStringLiteral("Добавлено ограничение %1").arg(ConstraintText(Event.Added, View));
   }
-  const TStepRecord& Record = Event.Record;
-  switch (Record.Outcome) {
+  const TPackedRecord& Step = Event.Step;
+  switch (Step.Outcome()) {
     case TStepOutcome::Pivot:
       return QStringLiteral("Шаг %1: выходит %2, входит %3")
-          .arg(Record.Number)
-          .arg(VariableName(Record.LeavingVariable), VariableName(Record.EnteringVariable));
+          .arg(Step.Number())
+          .arg(VariableName(Step.LeavingVariable()), VariableName(Step.EnteringVariable()));
     case TStepOutcome::NoFeasibleSolution:
-      return QStringLiteral("Шаг %1: допустимого решения нет").arg(Record.Number);
+      return QStringLiteral("Шаг %1: допустимого решения нет").arg(Step.Number());
     case TStepOutcome::Optimal:
       break;
   }
@@ -43,7 +43,7 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool
     }
     return Entry;
   }
-  const TStepRecord& Record = Event.Record;
+  const TStepRecord Record = Event.Record();
   Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
                             ? QStringLiteral("Оптимальная таблица:")
                             : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);

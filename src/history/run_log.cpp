@@ -6,20 +6,23 @@
 namespace {
 
 // A replay from the run kept last costs a pivot for each event since, and a
-// pivot costs about as much as the run's integers weigh: up to 5 ms at 50 x 50
-// with 15-digit data, under 1 ms with two decimals. So one run is kept in every
-// KeepEvery events, and twice as far apart while the run kept last was small;
-// going back one step then replays a few milliseconds at most.
-constexpr int KeepEvery = 4;
-constexpr std::size_t SmallRunBytes = 512 * 1024;
+// pivot costs about as much as the run's integers weigh: up to 5 ms for the
+// megabyte of a 50 x 50 run with 15-digit data, under 1 ms with two decimals.
+// So a run is kept whenever the events since the one kept last weigh this
+// much in all: every 4 events of the heaviest runs, every hundred or so of a
+// small long run, and going back one step replays a few milliseconds at most
+// while the kept runs take a small part of a long run's memory.
+constexpr std::size_t ReplayBytes = 4 * 1024 * 1024;
+// Until a run is kept, its weight is not known.
+constexpr int FirstKept = 4;
 
 }  // namespace
 
 void ApplyEvent(TExactRun& Run, const TRunEvent& Event) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     Run.AddConstraint(Event.Added);
-  } else if (Event.Record.Outcome == TStepOutcome::Pivot) {
-    Run.CarryOut(Event.Record);
+  } else if (Event.Step.Outcome() == TStepOutcome::Pivot) {
+    Run.CarryOut(Event.Record());
   }
 }
 
@@ -42,9 +45,10 @@ void TRunLog::Append(TRunEvent Event, const TExactRun& Run) {
   FKept.erase(FKept.upper_bound(FPosition), FKept.end());
   FEvents.push_back(std::move(Event));
   FPosition = static_cast<int>(FEvents.size());
-  const bool Small = !FKept.empty() && FKept.rbegin()->second.HeldBytes() <= SmallRunBytes;
   const int LastKept = FKept.empty() ? 0 : FKept.rbegin()->first;
-  if (FPosition - LastKept >= (Small ? 2 * KeepEvery : KeepEvery)) {
+  const std::size_t Weight = FKept.empty() ? 0 : FKept.rbegin()->second.HeldBytes();
+  const std::size_t Since = static_cast<std::size_t>(FPosition - LastKept);
+  if (FKept.empty() ? FPosition >= FirstKept : Since * Weight >= ReplayBytes) {
     FKept.emplace(FPosition, TPackedRun(Run));
   }
 }

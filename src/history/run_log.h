@@ -3,6 +3,7 @@
 #include "history/student_record.h"
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
+#include "method/packed_record.h"
 #include "method/packed_run.h"
 #include "method/step_record.h"
 
@@ -19,14 +20,17 @@
 struct TRunEvent {
   enum class TKind { Step, AddedConstraint };
   TKind Kind = TKind::Step;
-  // Step: the record the tick carried out (Pivot) or ended on.
-  TStepRecord Record;
+  // Step: the record the tick carried out (Pivot) or ended on, packed;
+  // Record() gives it back whole.
+  TPackedRecord Step;
   // AddedConstraint: the row as typed, a "<=" row, and where it came from
   // when the program proposed it (a cut's derivation); empty when typed.
   TExactRow Added;
   QString Origin;
   // Step: what the student did in it, when «Решаю сам» was on.
   TStudentRecord Student{};
+
+  TStepRecord Record() const { return Step.Unpack(); }
 };
 
 // The run after Event, from the run before it: a pivot is carried out, an

@@ -2,8 +2,8 @@
 
 #include "history/run_log.h"
 
+#include <iterator>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,20 +46,23 @@ class TStateHistory {
   // at; after the last state when it stands past it.
   void Keep(TState State) {
     if (Empty() || FPast) {
-      FStates.push_back(std::move(State));
-      FAt = Count() - 1;
+      Push(std::move(State));
       FPast = false;
       return;
     }
-    FStates[static_cast<std::size_t>(FAt)] = std::move(State);
+    TState& Kept = FStates[static_cast<std::size_t>(FAt)];
+    if (--FStatesOfLog[Kept.Log] == 0) {
+      FStatesOfLog.erase(Kept.Log);
+    }
+    ++FStatesOfLog[State.Log];
+    Kept = std::move(State);
   }
   // The state an action left, after the current one; the states after that are dropped.
   void Record(TState State) {
     if (!Empty()) {
       DropAfter(FAt);
     }
-    FStates.push_back(std::move(State));
-    FAt = Count() - 1;
+    Push(std::move(State));
     FPast = false;
   }
   // A run has started from the current state: the window stands past it,
@@ -113,15 +116,25 @@ class TStateHistory {
   int KeptLogs() const { return static_cast<int>(FLogs.size()); }
 
  private:
-  // Drops the states after Index, and the logs that no state needs any more.
+  void Push(TState State) {
+    ++FStatesOfLog[State.Log];
+    FStates.push_back(std::move(State));
+    FAt = Count() - 1;
+  }
+
+  // Drops the states after Index, and the logs that no state needs any more:
+  // in the time of the states dropped and the logs kept, however many states
+  // there are.
   void DropAfter(int Index) {
-    FStates.resize(static_cast<std::size_t>(Index + 1));
-    std::set<int> Needed;
-    for (const TState& State : FStates) {
-      Needed.insert(State.Log);
+    while (Count() > Index + 1) {
+      const int Log = FStates.back().Log;
+      FStates.pop_back();
+      if (--FStatesOfLog[Log] == 0) {
+        FStatesOfLog.erase(Log);
+      }
     }
     for (auto It = FLogs.begin(); It != FLogs.end();) {
-      It = Needed.count(It->first) ? std::next(It) : FLogs.erase(It);
+      It = FStatesOfLog.count(It->first) ? std::next(It) : FLogs.erase(It);
     }
   }
 
@@ -131,6 +144,8 @@ class TStateHistory {
   // The window as it came past the last state.
   TState FSeen;
   std::map<int, TRunLog> FLogs;
+  // How many states each log has.
+  std::map<int, int> FStatesOfLog;
   int FLiveLog = 0;
   int FNextLog = 1;
 };

@@ -1,23 +1,8 @@
 #include "method/packed_run.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
-
-namespace {
-
-// A hint to bring memory into the cache before it is read.
-void Prefetch(const void* Address) {
-#if defined(__GNUC__)
-  __builtin_prefetch(Address);
-#else
-  static_cast<void>(Address);
-#endif
-}
-
-}  // namespace
 
 template <class Tableau, class Visit>
 void TPackedRun::ForEachInteger(Tableau& T, Visit&& Do) {
@@ -56,26 +41,7 @@ TPackedRun::TPackedRun(const TExactRun& Run)
   std::copy(std::begin(T.FBasicRow), std::end(T.FBasicRow), FBasicRow.begin());
   std::copy(std::begin(T.FNfPosition), std::end(T.FNfPosition), FNfPosition.begin());
 
-  // Sized first, so that each block is allocated once and holds no spare
-  // room; the limbs, spread over the heap, are fetched meanwhile.
-  std::size_t Count = 0;
-  std::size_t Limbs = 0;
-  ForEachInteger(T, [&](const mpz_class& Value) {
-    ++Count;
-    Limbs += mpz_size(Value.get_mpz_t());
-    Prefetch(mpz_limbs_read(Value.get_mpz_t()));
-  });
-  FSizes.resize(Count);
-  // Not cleared: every limb is written below.
-  FLimbs.reset(new mp_limb_t[Limbs]);
-  FLimbCount = Limbs;
-  std::int32_t* Size = FSizes.data();
-  mp_limb_t* Limb = FLimbs.get();
-  ForEachInteger(T, [&](const mpz_class& Value) {
-    const std::size_t Used = mpz_size(Value.get_mpz_t());
-    *Size++ = static_cast<std::int32_t>(mpz_sgn(Value.get_mpz_t()) * static_cast<int>(Used));
-    Limb = std::copy_n(mpz_limbs_read(Value.get_mpz_t()), Used, Limb);
-  });
+  FIntegers = TPackedIntegers::Of([&T](auto&& Visit) { ForEachInteger(T, Visit); });
   FScaledCount = T.FScaled.size();
   FShownCount = T.FShown.size();
 
@@ -104,20 +70,7 @@ TExactRun TPackedRun::Unpack(TExactProblem Problem) const {
   std::copy(FNfPosition.begin(), FNfPosition.end(), std::begin(T.FNfPosition));
   T.FScaled.resize(FScaledCount);
   T.FShown.resize(FShownCount);
-  const std::int32_t* Size = FSizes.data();
-  const mp_limb_t* Limb = FLimbs.get();
-  ForEachInteger(T, [&](mpz_class& Value) {
-    const std::int32_t Signed = *Size++;
-    const std::size_t Used = static_cast<std::size_t>(std::abs(Signed));
-    if (Used == 0) {
-      Value = 0;
-      return;
-    }
-    mp_limb_t* Into = mpz_limbs_write(Value.get_mpz_t(), static_cast<mp_size_t>(Used));
-    std::memcpy(Into, Limb, Used * sizeof(mp_limb_t));
-    mpz_limbs_finish(Value.get_mpz_t(), Signed);
-    Limb += Used;
-  });
+  FIntegers.Unpack([&T](auto&& Visit) { ForEachInteger(T, Visit); });
 
   std::copy(FTab.begin(), FTab.end(), &T.FTab[0][0]);
   std::copy(FOrig.begin(), FOrig.end(), &T.FOrig[0][0]);
@@ -125,6 +78,5 @@ TExactRun TPackedRun::Unpack(TExactProblem Problem) const {
 }
 
 std::size_t TPackedRun::HeldBytes() const {
-  return FSizes.capacity() * sizeof(std::int32_t) + FLimbCount * sizeof(mp_limb_t) +
-         (FTab.capacity() + FOrig.capacity()) * sizeof(double);
+  return FIntegers.HeldBytes() + (FTab.capacity() + FOrig.capacity()) * sizeof(double);
 }

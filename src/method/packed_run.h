@@ -3,12 +3,9 @@
 #include "method/anti_cycling.h"
 #include "method/exact_problem.h"
 #include "method/exact_run.h"
-
-#include <gmp.h>
+#include "method/packed_integers.h"
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 // A run kept for later in a few blocks of memory: every integer of its
@@ -50,11 +47,7 @@ class TPackedRun {
   std::array<int, MaxConstraints + 1> FNB{};
   std::array<int, MaxColumns + 1> FBasicRow{};
   std::array<int, MaxColumns + 1> FNfPosition{};
-  // The integers: a signed size each (as GMP keeps it), and all limbs in a
-  // row, never changed after packing, so that copies share them.
-  std::vector<std::int32_t> FSizes;
-  std::shared_ptr<mp_limb_t[]> FLimbs;
-  std::size_t FLimbCount = 0;
+  TPackedIntegers FIntegers;
   std::size_t FScaledCount = 0;
   std::size_t FShownCount = 0;
   // The rows 0..m of the tableau's doubles and of the entered problem's.

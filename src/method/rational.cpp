@@ -127,6 +127,28 @@ TRational TextToRational(const QString& Text) {
   return Value;
 }
 
+bool ReadsAsZeroButIsNot(const QString& Text) {
+  try {
+    if (TextToRational(Text) != 0) {
+      return false;
+    }
+  } catch (const EProgramError&) {
+    return false;
+  }
+  // The numerator's digits before its exponent.
+  const qsizetype Bar = Text.indexOf(QLatin1Char('/'));
+  const QString Numerator = Bar < 0 ? Text : Text.left(Bar);
+  for (const QChar Character : Numerator) {
+    if (Character == QLatin1Char('e') || Character == QLatin1Char('E')) {
+      break;
+    }
+    if (Character >= QLatin1Char('1') && Character <= QLatin1Char('9')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 double NearestDouble(const TRational& Value) {
   return NearestDouble(Value.get_num(), Value.get_den());
 }

@@ -29,6 +29,10 @@ struct TQuotient {
 // silently, and no text can make a number of unbounded size.
 TRational TextToRational(const QString& Text);
 
+// Whether the text reads as 0 by TextToRational although it is no zero (its
+// digits are not all zeros): a value below 1E-400 in magnitude, as "1e-99999".
+bool ReadsAsZeroButIsNot(const QString& Text);
+
 // The nearest double, ties to even (subnormals included). Raises EMathError
 // "Floating point overflow" when the value rounds beyond the largest double.
 double NearestDouble(const TRational& Value);

@@ -42,6 +42,8 @@ void ShowBox(BoxKind Kind, const QString& Text, const QString& Caption) {
   }
   QMessageBox Box(Kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Caption,
                   Text, QMessageBox::Ok, QApplication::activeWindow());
+  // A name in the text (a file's, a row's) is shown as it is, never as markup.
+  Box.setTextFormat(Qt::PlainText);
   WidenForCaption(Box, Caption);
   Box.exec();
 }

@@ -15,7 +15,7 @@ QString PathWithFilterSuffix(const QString& Path, const QString& SelectedFilter)
 }
 
 QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, const QString& Name,
-                    const QString& Filters) {
+                    const QString& Filters, QString* ChosenFilter) {
   QString Filter;
   const QString Chosen =
       QFileDialog::getSaveFileName(Parent, Caption, QDir(Folder).filePath(Name), Filters, &Filter);
@@ -24,5 +24,8 @@ QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, co
   }
   const QString Path = PathWithFilterSuffix(Chosen, Filter);
   Folder = QFileInfo(Path).absolutePath();
+  if (ChosenFilter) {
+    *ChosenFilter = Filter;
+  }
   return Path;
 }

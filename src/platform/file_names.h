@@ -10,6 +10,7 @@ QString PathWithFilterSuffix(const QString& Path, const QString& SelectedFilter)
 
 // The save dialog: starts in Folder with the suggested name, and gives the
 // chosen path with the suffix of the chosen filter (see above), or an empty
-// text when it was cancelled. Folder becomes the chosen file's folder.
+// text when it was cancelled. Folder becomes the chosen file's folder; the
+// filter chosen goes into ChosenFilter when it is given.
 QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, const QString& Name,
-                    const QString& Filters);
+                    const QString& Filters, QString* ChosenFilter = nullptr);

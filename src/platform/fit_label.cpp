@@ -34,6 +34,10 @@ QFont TFitLabel::ShownFont() const {
   return Font;
 }
 
+TFitLabel::TFitLabel(QWidget* Parent) : QLabel(Parent) {
+  setTextFormat(Qt::PlainText);
+}
+
 void TFitLabel::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
   drawFrame(&Painter);

@@ -6,12 +6,13 @@
 // the label is drawn in a smaller font, just small enough to fit. Without
 // word wrap the text is one line and must fit the width; with it the text
 // wraps and its lines must fit the height. The text and the font the label
-// reports stay as they were set.
+// reports stay as they were set. The text is plain text: a name in it that
+// looks like markup shows as it is.
 class TFitLabel : public QLabel {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
+  explicit TFitLabel(QWidget* Parent = nullptr);
 
   // The font the text is drawn in now.
   QFont ShownFont() const;

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 const QString ReportTitle = QStringLiteral("Отчёт о решении задачи линейного программирования");
@@ -91,7 +92,7 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
   return Section;
 }
 
-// The last event shown, if any.
+// The last event the window shows, if any.
 const TRunEvent* LastShown(const TRunLog& Log) {
   const int Shown = Log.Position();
   return Shown > 0 ? &Log.Events()[static_cast<std::size_t>(Shown - 1)] : nullptr;
@@ -100,7 +101,7 @@ const TRunEvent* LastShown(const TRunLog& Log) {
 // How the run shown ended: Pivot while it goes on.
 TStepOutcome ShownOutcome(const TRunLog& Log) {
   const TRunEvent* Last = LastShown(Log);
-  return Last && Last->Kind == TRunEvent::TKind::Step ? Last->Record.Outcome : TStepOutcome::Pivot;
+  return Last && Last->Kind == TRunEvent::TKind::Step ? Last->Step.Outcome() : TStepOutcome::Pivot;
 }
 
 // The optimum with its check, no feasible solution, or a run that has not
@@ -115,7 +116,7 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberVi
     case TStepOutcome::NoFeasibleSolution:
       Section.push_back(Block(
           TKind::Text,
-          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Record.Number)));
+          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Step.Number())));
       break;
     case TStepOutcome::Pivot:
       Section.push_back(
@@ -191,6 +192,20 @@ std::vector<TReportSection> AnalysisSections(const TExactRun& Now, TNumberView V
   return {Dual, Ranges};
 }
 
+// The end of the report: the student's work summed up, the answer, and at
+// an optimum its analysis; Now is the run where the window stands.
+void TakeEnd(const TRunLog& Log, const TExactRun& Now, TNumberView View, const TSectionSink& Take) {
+  if (const TReportSection StudentWork = StudentSection(Log); !StudentWork.empty()) {
+    Take(StudentWork);
+  }
+  Take(AnswerSection(Log, Now, View));
+  if (ShownOutcome(Log) == TStepOutcome::Optimal) {
+    for (const TReportSection& Section : AnalysisSections(Now, View)) {
+      Take(Section);
+    }
+  }
+}
+
 // For a browser and a word processor.
 const QString Style = QStringLiteral(
     "body { font-family: 'DejaVu Sans', sans-serif; }\n"
@@ -220,61 +235,95 @@ QString BlockHtml(const TReportBlock& Block) {
 
 }  // namespace
 
-std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
-                                           const TStudentData& Student, const TProgress& Progress) {
+TReportForm DefaultReportForm(const TRunLog& Log) {
+  int Steps = 0;
+  for (int k = 0; k < Log.Position(); ++k) {
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    Steps += Event.Kind == TRunEvent::TKind::Step && Event.Step.Outcome() == TStepOutcome::Pivot;
+  }
+  return Steps > ShortReportSteps ? TReportForm::Short : TReportForm::Full;
+}
+
+void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView View, TReportForm Form,
+                          const TStudentData& Student, const TSectionSink& Take,
+                          const TProgress& Progress) {
   const QString DateText =
       QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
-  std::vector<TReportSection> Sections;
-  Sections.push_back(
-      {Block(TKind::Title, ReportTitle),
-       Block(TKind::Text,
-             QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))});
-  const TReportSection StudentWork = StudentSection(Log);
-  if (!StudentWork.empty() && !(Student.Name.isEmpty() && Student.Group.isEmpty())) {
+  TReportSection Title{
+      Block(TKind::Title, ReportTitle),
+      Block(TKind::Text, QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))};
+  if (!StudentSection(Log).empty() && !(Student.Name.isEmpty() && Student.Group.isEmpty())) {
     QStringList Who{Student.Name};
     if (!Student.Group.isEmpty()) {
       Who << QStringLiteral("группа ") + Student.Group;
     }
     Who.removeAll(QString());
-    Sections.back().push_back(
+    Title.push_back(
         Block(TKind::Text, QStringLiteral("Студент: %1.").arg(Who.join(QStringLiteral(", ")))));
   }
-  Sections.push_back(ProblemSection(Log, View));
-  const std::size_t FirstEntry = Sections.size();
+  Take(Title);
+  Take(ProblemSection(Log, View));
+  const int Events = Log.Position();
+  const auto Told = [&Progress, Events](int Done) {
+    if (Progress) {
+      Progress(Done, Events);
+    }
+  };
+  // The heading stays with the first entry on its page.
+  TReportSection Heading{Block(TKind::Heading, QStringLiteral("Решение"))};
+  if (Form == TReportForm::Short) {
+    Heading.push_back(Block(
+        TKind::Text, QStringLiteral("Отчёт краткий: в решении больше %1 шагов, поэтому каждый "
+                                    "шаг записан одной строкой журнала, а из таблиц показана "
+                                    "только исходная.")
+                         .arg(ShortReportSteps)));
+    AddTable(Heading, QStringLiteral("Исходная таблица:"), TableauTable(Log.RunAfter(0), View));
+    Take(Heading);
+    // The lines in groups that a page keeps together where they fit.
+    constexpr int LinesInGroup = 50;
+    for (int k = 0; k < Events; k += LinesInGroup) {
+      QStringList Lines;
+      for (int Line = k; Line < std::min(Events, k + LinesInGroup); ++Line) {
+        Lines << EntryTitle(Log.Events()[static_cast<std::size_t>(Line)], View);
+      }
+      Take({Block(TKind::Text, Lines.join(QLatin1Char('\n')))});
+      Told(std::min(Events, k + LinesInGroup));
+    }
+    TakeEnd(Log, Log.RunAfter(Events), View, Take);
+    return;
+  }
+  bool HeadingTaken = false;
+  const auto TakeAfterHeading = [&](TReportSection Section) {
+    if (!HeadingTaken) {
+      Section.insert(Section.begin(), Heading.begin(), Heading.end());
+      HeadingTaken = true;
+    }
+    Take(Section);
+  };
   // One walk through the run: each event from the run before it.
   TExactRun Run = Log.RunAfter(0);
-  for (int k = 0; k < Log.Position(); ++k) {
-    Sections.push_back(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
-    if (Progress) {
-      Progress(k + 1, Log.Position());
-    }
+  for (int k = 0; k < Events; ++k) {
+    TakeAfterHeading(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
+    Told(k + 1);
   }
-  if (!StudentWork.empty()) {
-    Sections.push_back(StudentWork);
-  }
-  Sections.push_back(AnswerSection(Log, Run, View));
-  if (ShownOutcome(Log) == TStepOutcome::Optimal) {
-    for (TReportSection& Section : AnalysisSections(Run, View)) {
-      Sections.push_back(std::move(Section));
-    }
-  }
-  // The heading stays with the first entry on its page.
-  TReportSection& First = Sections[FirstEntry];
-  First.insert(First.begin(), Block(TKind::Heading, QStringLiteral("Решение")));
-  return Sections;
+  TakeEnd(Log, Run, View, Take);
 }
 
-QString ReportHtml(const std::vector<TReportSection>& Sections) {
-  QString Html = QStringLiteral(
-                     "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-                     "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
-                     .arg(ReportTitle, Style);
-  for (const TReportSection& Section : Sections) {
-    Html += QStringLiteral("<div class=\"section\">\n");
-    for (const TReportBlock& Block : Section) {
-      Html += BlockHtml(Block);
-    }
-    Html += QStringLiteral("</div>\n");
+QString ReportHtmlHead() {
+  return QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+             "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
+      .arg(ReportTitle, Style);
+}
+
+QString ReportSectionHtml(const TReportSection& Section) {
+  QString Html = QStringLiteral("<div class=\"section\">\n");
+  for (const TReportBlock& Block : Section) {
+    Html += BlockHtml(Block);
   }
-  return Html + QStringLiteral("</body>\n</html>\n");
+  return Html + QStringLiteral("</div>\n");
+}
+
+QString ReportHtmlEnd() {
+  return QStringLiteral("</body>\n</html>\n");
 }

@@ -8,15 +8,13 @@
 #include <QString>
 
 #include <functional>
-
 #include <vector>
 
 // The lab report of a run: the program's name and the date, the problem as
 // typed in algebraic form with the constraints added after optima, every
 // event the window has shown (up to the log's position) as the journal shows
-// it, and the answer with its check; at an optimum its analysis as the
-// analysis window shows it (the dual problem, the ranges). Numbers in the
-// view given, decimals or fractions. Each tableau is shown once: a step shows the tableau it found
+// it, and the answer with its check. Numbers in the view given, decimals or
+// fractions. Each tableau is shown once: a step shows the tableau it found
 // with its marks; the tableau an added constraint made is the next step's.
 
 struct TReportBlock {
@@ -39,15 +37,31 @@ struct TStudentData {
 // Told how far a long piece of work has come: Done of Total parts.
 using TProgress = std::function<void(int Done, int Total)>;
 
-// Progress, when set, hears of every event made into a section. A report of
-// steps the student made («Решаю сам») names the student, when known, says
-// under each such step how it was made, and sums them up before the answer.
-std::vector<TReportSection> ReportSections(const TRunLog& Log, const QDate& Date, TNumberView View,
-                                           const TStudentData& Student = {},
-                                           const TProgress& Progress = {});
+// The full report shows every event with its tableaux, the ratio test and
+// why; the short one says that it is short, and shows each event as its line
+// in the journal, of the tableaux only the one the run started from, and the
+// answer. A run of more steps than
+// ShortReportSteps is reported short unless the full report is asked for.
+enum class TReportForm { Full, Short };
+constexpr int ShortReportSteps = 200;
+TReportForm DefaultReportForm(const TRunLog& Log);
 
-// The report as one HTML document without external files, well-formed XML.
-QString ReportHtml(const std::vector<TReportSection>& Sections);
+// Hands each section of the report to Take, in order, one at a time, so
+// that a long run's report is never held whole. Progress, when set, hears
+// of every event made into a section. A report of steps the student made
+// («Решаю сам») names the student, when known, says under each such step how
+// it was made, and sums them up before the answer; a report of an optimum
+// ends with its analysis (the dual problem and the ranges).
+using TSectionSink = std::function<void(const TReportSection&)>;
+void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView View, TReportForm Form,
+                          const TStudentData& Student, const TSectionSink& Take,
+                          const TProgress& Progress = {});
+
+// The report as one HTML document without external files, well-formed XML:
+// its head, each section in turn, its end.
+QString ReportHtmlHead();
+QString ReportSectionHtml(const TReportSection& Section);
+QString ReportHtmlEnd();
 
 // The report's title and the program's name, as the document's metadata says them.
 extern const QString ReportTitle;

@@ -10,7 +10,12 @@
 
 #include <algorithm>
 
-const QString ReportFileFilter = QStringLiteral("Отчёт HTML (*.html);;Отчёт PDF (*.pdf)");
+const QString ReportFileFilter = QStringLiteral(
+    "Отчёт HTML (*.html);;Отчёт PDF (*.pdf);;Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)");
+
+TReportForm ReportFormOfFilter(const QString& Filter, const TRunLog& Log) {
+  return Filter.startsWith(QStringLiteral("Полный")) ? TReportForm::Full : DefaultReportForm(Log);
+}
 
 namespace {
 
@@ -19,7 +24,7 @@ const QString NotSaved = QStringLiteral("Отчёт не сохранён");
 }  // namespace
 
 void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
-                     const TStudentData& Student,
+                     TReportForm Form, const TStudentData& Student,
                      const std::function<void(int Percent)>& Progress) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   const bool Html = Suffix == QLatin1String("html") || Suffix == QLatin1String("htm");
@@ -32,19 +37,33 @@ void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
     throw EProgramError(NotSaved + QStringLiteral(": решение ещё не начато — нажмите "
                                                   "«Пошаговый режим» или «Пакетный режим»"));
   }
-  // The sections take about a third of a PDF's time, and nearly all of an HTML file's.
-  const int SectionsShare = Html ? 100 : 30;
-  const auto Report = [&Progress](int From, int Share) -> TProgress {
-    if (!Progress) {
-      return {};
-    }
-    return [&Progress, From, Share](int Done, int Total) {
-      Progress(From + Share * Done / std::max(1, Total));
-    };
+  // The sections of one walk, from percent From on for Share percent.
+  const auto Walk = [&](const TSectionSink& Take, int From, int Share) {
+    ForEachReportSection(Log, Date, View, Form, Student, Take,
+                         [&Progress, From, Share](int Done, int Total) {
+                           if (Progress) {
+                             Progress(From + Share * Done / std::max(1, Total));
+                           }
+                         });
   };
-  const std::vector<TReportSection> Sections =
-      ReportSections(Log, Date, View, Student, Report(0, SectionsShare));
-  const QByteArray Bytes = Html ? ReportHtml(Sections).toUtf8()
-                                : ReportPdf(Sections, Report(SectionsShare, 100 - SectionsShare));
-  WriteWholeFile(Path, Bytes, NotSaved);
+  WriteFileAsItGoes(
+      Path,
+      [&](QIODevice& File) {
+        if (!Html) {
+          // The PDF walks the run twice: the pages are counted first.
+          int Walks = 0;
+          WriteReportPdf(File, [&](const TSectionSink& Take) { Walk(Take, 50 * Walks++, 50); });
+          return true;
+        }
+        bool Whole = File.write(ReportHtmlHead().toUtf8()) >= 0;
+        Walk(
+            [&](const TReportSection& Section) {
+              const QByteArray Bytes = ReportSectionHtml(Section).toUtf8();
+              Whole = Whole && File.write(Bytes) == Bytes.size();
+            },
+            0, 100);
+        const QByteArray End = ReportHtmlEnd().toUtf8();
+        return Whole && File.write(End) == End.size();
+      },
+      NotSaved);
 }

@@ -1,6 +1,5 @@
 #include "report/report_pdf.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -64,6 +63,10 @@ class TTextWidths {
 
   double Width(const QString& Text, bool Bold) {
     QHash<QString, double>& Known = FKnown[Bold ? 1 : 0];
+    // A long run's report says ever new numbers: what is known stays bounded.
+    if (Known.size() > MaxKnown) {
+      Known.clear();
+    }
     auto Found = Known.constFind(Text);
     if (Found == Known.constEnd()) {
       Found = Known.insert(Text, FMetrics[Bold ? 1 : 0].horizontalAdvance(Text));
@@ -72,6 +75,7 @@ class TTextWidths {
   }
 
  private:
+  static constexpr qsizetype MaxKnown = 100000;
   QFontMetricsF FMetrics[2];
   QHash<QString, double> FKnown[2];
 };
@@ -332,11 +336,8 @@ class TPageLayout {
 
 }  // namespace
 
-QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress) {
-  QByteArray Bytes;
-  QBuffer Buffer(&Bytes);
-  Buffer.open(QIODevice::WriteOnly);
-  QPdfWriter Writer(&Buffer);
+void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections) {
+  QPdfWriter Writer(&Device);
   Writer.setResolution(Resolution);
   Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
@@ -345,22 +346,11 @@ QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgres
   Writer.setCreator(ProgramName);
 
   TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Writer);
-  const int Total = 2 * static_cast<int>(Sections.size());
-  int Done = 0;
-  const auto LayOut = [&](TPageLayout& Pages) {
-    for (const TReportSection& Section : Sections) {
-      Pages.Section(Section);
-      if (Progress) {
-        Progress(++Done, Total);
-      }
-    }
-  };
   TPageLayout Counting(Writer, nullptr, 0, Widths);
-  LayOut(Counting);
+  Sections([&Counting](const TReportSection& Section) { Counting.Section(Section); });
   QPainter Painter(&Writer);
   TPageLayout Pages(Writer, &Painter, Counting.Pages(), Widths);
-  LayOut(Pages);
+  Sections([&Pages](const TReportSection& Section) { Pages.Section(Section); });
   Pages.Finish();
   Painter.end();
-  return Bytes;
 }

@@ -2,16 +2,19 @@
 
 #include "report/lab_report.h"
 
-#include <QByteArray>
+#include <QIODevice>
 
-#include <vector>
+#include <functional>
 
 // The report as a PDF of A4 pages, painted directly (a document model of
 // every cell would take minutes at 50 x 50): a table too wide for the page in
 // pieces, each with the row names again; a table that goes on over a page
 // break repeats its header row; a section that would straddle a page break
 // but fits on one page begins on the next; the page number at the foot. The
-// font is embedded, so the Cyrillic texts show on any machine.
-// Progress, when set, hears of every section laid out (twice: the pages are
-// counted first).
-QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress = {});
+// font is embedded, so the Cyrillic texts show on any machine. Written into
+// Device as the pages are painted.
+//
+// Sections(Take) hands every section to Take in order, made one at a time
+// (ForEachReportSection); it is asked twice, since the pages are counted first.
+using TSectionSource = std::function<void(const TSectionSink& Take)>;
+void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections);

@@ -23,8 +23,8 @@ const QString NoFeasibleSolution = QStringLiteral("БДР не существу�
 
 // The step into the log, with what the student did in it when «Решаю сам»
 // was on; a step made once more after going back in the history says so.
-void RecordStep(TSession& S, TStepRecord Record) {
-  TRunEvent Event{TRunEvent::TKind::Step, std::move(Record), {}, {}};
+void RecordStep(TSession& S, const TStepRecord& Record) {
+  TRunEvent Event{TRunEvent::TKind::Step, Record, {}, {}};
   if (StudentStepping(S)) {
     Event.Student = S.Student.Record;
     Event.Student.Made = true;
@@ -38,7 +38,7 @@ void RecordStep(TSession& S, TStepRecord Record) {
 // opened file adds after it is offered.
 void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.Timer->stop();
   F.ShowMessage(TWindowMessage::Solved);
   F.EnterPhase(TPhase::Optimum);
@@ -52,7 +52,7 @@ void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
 void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
   const QString Said = ExplainStep(Planned, S.Run, S.View);
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.ExplainRunEvent(Said);
   // No tick may run while the box is open.
   F.Timer->stop();
@@ -68,7 +68,7 @@ void CarryOut(TMainForm& F, TStepRecord Planned) {
   const QString Said = ExplainStep(Planned, S.Run, S.View);
   S.Run.CarryOut(Planned);
   S.Run.WriteState(Problem);
-  RecordStep(S, std::move(Planned));
+  RecordStep(S, Planned);
   F.ExplainRunEvent(Said);
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +94,19 @@ TWindowMessage LoadEnteredProblem(TMainForm& F) {
       }
     }
   }
+  std::vector<TCellPlace> Typed;
+  for (int i = 0; i < m; ++i) {
+    Typed.push_back({F.TableB, 0, i});
+  }
+  for (int j = 0; j < n; ++j) {
+    Typed.push_back({F.TableCP, j, 0});
+  }
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j < n; ++j) {
+      Typed.push_back({F.TableGB, j, i});
+    }
+  }
+  F.Session().NoteBeforeNextEvent = ZeroReadNote(Typed);
   for (int k = 1; k <= n; ++k) {
     TextToInt(F.TableNF->Cell(0, k - 1));
   }
@@ -146,6 +160,10 @@ void StartSolving() {
       // and the state keeps the doubles of the problem refused.
       S.Refused = std::make_shared<const TExactProblem>(S.Run.Problem());
       S.Run.Clear();
+      // No event follows: a number read as 0 (a right-hand side, say) is named now.
+      if (const QString Note = std::exchange(S.NoteBeforeNextEvent, QString()); !Note.isEmpty()) {
+        F.Hint->setText(Note);
+      }
       return;
     }
     BeginRun(F);

@@ -4,6 +4,7 @@
 #include "window/entry_cells.h"
 #include "window/hints.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ void TMainForm::AddClick(QObject*) {
   const TRational Rhs = ReadCell(*TableB, 0, m, TextToRational);
   if (Rhs == 0) {
     Refuse(TRefusal::EmptyRightHandSide);
+    // A number too small to be one is named: it is why the press did not apply.
+    if (const QString Note = ZeroReadNote({{TableB, 0, m}}); !Note.isEmpty()) {
+      Hint->setText(Note);
+    }
     return;
   }
   const bool FirstRow = Problem.VarCount == 0;
@@ -62,6 +67,13 @@ void TMainForm::AddClick(QObject*) {
     Negated << EntryText(-Rhs, NumberView());
   }
 
+  // Before a ">=" row is written negated, in the texts of the values read.
+  std::vector<TCellPlace> Row;
+  for (int Col = 0; Col < n; ++Col) {
+    Row.push_back({TableGB, Col, m});
+  }
+  const QString Note = ZeroReadNote(Row);
+
   ShowMessage(AfterAcceptedRow(FSession.Message));
   FillBlanks(*TableGB, m, n);
   TableB->SetRowCount(m + 2);
@@ -90,5 +102,8 @@ void TMainForm::AddClick(QObject*) {
   Problem.GreaterEqual[m + 1] = Negate;
   Problem.ConCount = m + 1;
   ShowProblemShape();
+  if (!Note.isEmpty()) {
+    Hint->setText(Note);
+  }
   emit RunChanged();
 }

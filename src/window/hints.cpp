@@ -1,5 +1,6 @@
 #include "window/hints.h"
 
+#include "method/rational.h"
 #include "platform/number_text.h"
 #include "window/dialog.h"
 
@@ -75,6 +76,21 @@ QString TooLargeCellText(const QString& Address, const QString& Text) {
 void ExplainTooLargeCell(const TStringGrid& Grid, int ACol, int ARow) {
   MainForm->Hint->setText(
       TooLargeCellText(MainForm->CellAddress(&Grid, ACol, ARow), Grid.Cell(ACol, ARow)));
+}
+
+QString ZeroReadText(const QString& Address, const QString& Text) {
+  return QStringLiteral("Число в клетке «%1» по модулю меньше 1E-400 и считается равным 0: «%2».")
+      .arg(Address, Quoted(Text));
+}
+
+QString ZeroReadNote(const std::vector<TCellPlace>& Cells) {
+  for (const TCellPlace& Place : Cells) {
+    const QString Text = Place.Grid->Cell(Place.Col, Place.Row);
+    if (ReadsAsZeroButIsNot(Text)) {
+      return ZeroReadText(MainForm->CellAddress(Place.Grid, Place.Col, Place.Row), Text);
+    }
+  }
+  return {};
 }
 
 QString LockedCellText(const QString& Address, bool CostRowBeforeFirstRow) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class TStringGrid;
 
 // The status line says why a press did not apply, naming the cell or the
@@ -23,6 +25,17 @@ void Refuse(TRefusal Why);
 // here (the locale's separator, fractions).
 QString UnreadableCellText(const QString& Address, const QString& Text);
 void ExplainUnreadableCell(const TStringGrid& Grid, int ACol, int ARow);
+
+// A cell whose number is no zero but reads as 0, being below 1E-400 in
+// magnitude; of the cells given, the first such, said, or empty when there
+// is none.
+struct TCellPlace {
+  const TStringGrid* Grid;
+  int Col;
+  int Row;
+};
+QString ZeroReadText(const QString& Address, const QString& Text);
+QString ZeroReadNote(const std::vector<TCellPlace>& Cells);
 
 // A cell whose number is beyond the range of doubles.
 QString TooLargeCellText(const QString& Address, const QString& Text);

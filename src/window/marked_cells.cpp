@@ -21,8 +21,8 @@ TMarkedStep LastMarkedStep(const TRunLog& Log, const TExactRun& Run) {
     if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
       return AfterAddedRow(Run.ConCount(), Next);
     }
-    if (Event.Record.Outcome == TStepOutcome::Pivot) {
-      return AfterPivot(Event.Record, Next);
+    if (Event.Step.Outcome() == TStepOutcome::Pivot) {
+      return AfterPivot(Event.Record(), Next);
     }
   }
   return AtStart(Next);

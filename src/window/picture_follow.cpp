@@ -56,7 +56,7 @@ TPictureModel PictureModel(const TMainForm& Form) {
     ApplyEvent(Run, Events[k]);
   }
   Model.Optimal = Shown > 0 && Events[Shown - 1].Kind == TRunEvent::TKind::Step &&
-                  Events[Shown - 1].Record.Outcome == TStepOutcome::Optimal;
+                  Events[Shown - 1].Step.Outcome() == TStepOutcome::Optimal;
   return Model;
 }
 

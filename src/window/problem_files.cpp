@@ -10,6 +10,7 @@
 #include "window/entered_problem.h"
 #include "window/file_entry.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -69,4 +70,20 @@ void OpenCommandLineFiles(const QStringList& Files) {
     }
     OpenProblemFile(Files.front());
   });
+}
+
+QString CommandLineRefusal(const QString& ErrorText, const QStringList& Arguments) {
+  QString Said = ErrorText;
+  for (const QString& Argument : Arguments.mid(1)) {
+    if (Argument == QLatin1String("--")) {
+      break;
+    }
+    if (Argument.startsWith(QLatin1Char('-')) && Argument.size() > 1) {
+      Said += QLatin1Char('\n') +
+              QStringLiteral("Если «%1» — имя файла задачи, напишите его после «--»: %2 -- %1")
+                  .arg(Argument, QFileInfo(Arguments.value(0)).fileName());
+      break;
+    }
+  }
+  return Said;
 }

@@ -30,3 +30,8 @@ QString DroppedProblemFile(const QMimeData* Data);
 
 // The files named on the command line: one is opened, more are refused.
 void OpenCommandLineFiles(const QStringList& Files);
+
+// What the program says when its command line (Arguments, the program's name
+// first) does not parse: the parser's ErrorText, and for an argument that
+// begins with "-" and may be a file's name, how to give it: after "--".
+QString CommandLineRefusal(const QString& ErrorText, const QStringList& Arguments);

@@ -17,13 +17,17 @@
 // Файл → Сохранить отчёт…, Правка → Копировать and Копировать таблицу целиком.
 
 void SaveReport(const QString& Path) {
+  SaveReport(Path, DefaultReportForm(MainForm->Session().Log));
+}
+
+void SaveReport(const QString& Path, TReportForm Form) {
   // A copy: the progress dialog lets the timer tick meanwhile, and a tick adds to the log.
   const TRunLog Log = MainForm->Session().Log;
   QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"), QString(), 0, 100, MainForm);
   Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
   Progress.setWindowModality(Qt::ApplicationModal);
   Progress.setMinimumDuration(500);
-  WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(),
+  WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(), Form,
                   MainForm->Session().StudentData,
                   [&Progress](int Percent) { Progress.setValue(Percent); });
 }
@@ -59,13 +63,21 @@ void TMainForm::ReportClick(QObject*) {
   if (StudentMadeSteps(FSession.Log) && FSession.StudentData.Name.isEmpty()) {
     AskStudentData();
   }
+  QString Filter;
   const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
-                                   QStringLiteral("отчёт.html"), ReportFileFilter);
+                                   QStringLiteral("отчёт.html"), ReportFileFilter, &Filter);
   if (Path.isEmpty()) {
     return;
   }
-  SaveReport(Path);
-  Hint->setText(QStringLiteral("Отчёт сохранён в файл «%1».").arg(QFileInfo(Path).fileName()));
+  const TReportForm Form = ReportFormOfFilter(Filter, FSession.Log);
+  SaveReport(Path, Form);
+  const QString Name = QFileInfo(Path).fileName();
+  Hint->setText(Form == TReportForm::Full
+                    ? QStringLiteral("Отчёт сохранён в файл «%1».").arg(Name)
+                    : QStringLiteral("Краткий отчёт сохранён в файл «%1»: в решении больше %2 "
+                                     "шагов, полный отчёт — «Полный отчёт» в списке типов файла.")
+                          .arg(Name)
+                          .arg(ShortReportSteps));
 }
 
 void TMainForm::CopyClick(QObject*) {

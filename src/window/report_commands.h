@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/text_table.h"
+#include "report/lab_report.h"
 
 #include <QString>
 
 class TMainForm;
 
 // The lab report of the window's run, HTML or PDF by the suffix (".html",
-// ".pdf"): see report/report_file.h. Raises the program's error naming the file.
+// ".pdf"), in the form given or the one the run's length gives (short past
+// ShortReportSteps): see report/report_file.h. Raises the program's error
+// naming the file.
 void SaveReport(const QString& Path);
+void SaveReport(const QString& Path, TReportForm Form);
 
 // What Копировать таблицу целиком copies: the tableau the window shows with
 // its headers; before a run, the first tableau of the problem typed so far

@@ -60,6 +60,9 @@ struct TSession {
   TStudentStep Student;
   // Whom the report names: asked once, kept between starts.
   TStudentData StudentData;
+  // Said before the sentence of the next event: a typed number that the
+  // press read as 0 although it is none (the start's, the added constraint's).
+  QString NoteBeforeNextEvent;
 };
 
 // The session stands at an optimum of its run, the group of the added

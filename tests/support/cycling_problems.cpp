@@ -50,3 +50,29 @@ TExactProblem Kuhn() {
   return DualOf({2, 3, -1, -12}, {{-2, -9, 1, 9}, {Q("1/3"), 1, Q("-1/3"), -2}, {2, 3, -1, -12}},
                 {0, 0, 2});
 }
+
+// Klee and Minty (1972), as Chvátal writes it: max sum_j 10^(n-j) x_j with
+// 2 sum_{j<i} 10^(i-j) x_j + x_i <= 100^(i-1), i = 1..n. The simplex method
+// with the largest reduced cost visits all 2^n vertices of the deformed cube,
+// and the dual simplex method takes as many steps on the dual.
+TExactProblem KleeMinty(int n) {
+  const auto Power = [](int Base, int Exponent) {
+    TRational Value = 1;
+    for (int k = 0; k < Exponent; ++k) {
+      Value *= Base;
+    }
+    return Value;
+  };
+  std::vector<TRational> c;
+  std::vector<std::vector<TRational>> A(static_cast<std::size_t>(n));
+  std::vector<TRational> b;
+  for (int i = 1; i <= n; ++i) {
+    c.push_back(Power(10, n - i));
+    b.push_back(Power(100, i - 1));
+    for (int j = 1; j <= n; ++j) {
+      const TRational Entry = j < i ? TRational(2 * Power(10, i - j)) : TRational(j == i ? 1 : 0);
+      A[static_cast<std::size_t>(i - 1)].push_back(Entry);
+    }
+  }
+  return DualOf(c, A, b);
+}

@@ -13,3 +13,5 @@ TExactProblem Beale();
 TExactProblem Chvatal();
 // Kuhn (1951).
 TExactProblem Kuhn();
+// Klee and Minty (1972) in n variables: 2^n - 1 steps of the ordinary rule.
+TExactProblem KleeMinty(int n);

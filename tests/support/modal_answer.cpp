@@ -45,6 +45,7 @@ TShownBox AnswerMessageBox(const std::function<void()>& Open) {
     Shown.Icon = Box->icon();
     Shown.Caption = Box->windowTitle();
     Shown.Text = Box->text();
+    Shown.Format = Box->textFormat();
     for (QAbstractButton* Button : Box->buttons()) {
       Shown.Buttons.push_back(Box->standardButton(Button));
     }

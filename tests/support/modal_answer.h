@@ -20,6 +20,7 @@ struct TShownBox {
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QString Caption;
   QString Text;
+  Qt::TextFormat Format = Qt::AutoText;
   std::vector<QMessageBox::StandardButton> Buttons;
   bool ClosedByOk = false;
 };

@@ -177,8 +177,8 @@ TWindowState WindowState(const TMainForm& F) {
   // The events after the position are the way forward, kept by going back.
   for (int k = 0; k < S.Log.Position(); ++k) {
     const TRunEvent& Event = S.Log.Events()[static_cast<std::size_t>(k)];
-    State.LogEvents.push_back({static_cast<int>(Event.Kind), Event.Record.Number,
-                               static_cast<int>(Event.Record.Outcome)});
+    State.LogEvents.push_back({static_cast<int>(Event.Kind), Event.Step.Number(),
+                               static_cast<int>(Event.Step.Outcome())});
   }
   return State;
 }
