@@ -332,7 +332,8 @@ class TPageLayout {
 
 }  // namespace
 
-QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress) {
+QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress,
+                     const QString& Title) {
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
   Buffer.open(QIODevice::WriteOnly);
@@ -341,7 +342,7 @@ QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgres
   Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                    QPageLayout::Millimeter));
-  Writer.setTitle(ReportTitle);
+  Writer.setTitle(Title);
   Writer.setCreator(ProgramName);
 
   TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Writer);

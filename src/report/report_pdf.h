@@ -13,5 +13,6 @@
 // but fits on one page begins on the next; the page number at the foot. The
 // font is embedded, so the Cyrillic texts show on any machine.
 // Progress, when set, hears of every section laid out (twice: the pages are
-// counted first).
-QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress = {});
+// counted first). Title is the document's title in its metadata.
+QByteArray ReportPdf(const std::vector<TReportSection>& Sections, const TProgress& Progress = {},
+                     const QString& Title = ReportTitle);
