@@ -55,6 +55,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
        {{Form->ActOpen, "&Открыть…"},
         {Form->ActSave, "&Сохранить…"},
         {Form->ActReport, "Сохранить о&тчёт…"},
+        {Form->ActVariants, "Варианты для &группы…"},
+        {Form->ActOpenVariant, "Открыть в&ариант…"},
         {Form->ActQuit, "&Выход"}}},
       {"&Правка",
        {{Form->ActCopy, "&Копировать"}, {Form->ActCopyTableau, "Копировать &таблицу целиком"}}},

@@ -2,6 +2,7 @@
 
 #include "platform/string_grid.h"
 #include "state/problem_state.h"
+#include "variants/variant_choice.h"
 #include "window/phases.h"
 #include "window/session.h"
 #include "window/window_messages.h"
@@ -76,6 +77,9 @@ class TMainForm : public QWidget {
   QAction* ActOpen;
   QAction* ActSave;
   QAction* ActReport;
+  // Файл → «Варианты для группы…» and «Открыть вариант…».
+  QAction* ActVariants;
+  QAction* ActOpenVariant;
   QAction* ActQuit;
   QAction* ActCopy;
   QAction* ActCopyTableau;
@@ -118,6 +122,11 @@ class TMainForm : public QWidget {
   void SaveClick(QObject* Sender);
   // Файл → Сохранить отчёт…: a file dialog, then SaveReport.
   void ReportClick(QObject* Sender);
+  // Файл → «Варианты для группы…»: the settings, then the variants with
+  // progress, written into the folder chosen; «Открыть вариант…»: one
+  // variant of the settings entered as its file opens.
+  void VariantsClick(QObject* Sender);
+  void OpenVariantClick(QObject* Sender);
   // Правка → Копировать: the selected cells of the grid that has the focus;
   // Копировать таблицу целиком: the whole current tableau with its headers.
   void CopyClick(QObject* Sender);
@@ -212,6 +221,8 @@ class TMainForm : public QWidget {
   TJournalWindow* FJournal = nullptr;
   // Where the file dialogs open: the folder of the last problem file.
   QString FFileFolder;
+  // The variants asked for last, offered again.
+  TVariantChoice FVariants;
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;

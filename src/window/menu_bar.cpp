@@ -24,6 +24,9 @@ void TMainForm::CreateMenus() {
   ActSave = NewAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
   ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
   File->addSeparator();
+  ActVariants = NewAction(File, tr("Варианты для &группы…"));
+  ActOpenVariant = NewAction(File, tr("Открыть в&ариант…"));
+  File->addSeparator();
   ActQuit = NewAction(File, QStringLiteral("&Выход"), Qt::CTRL | Qt::Key_Q);
 
   QMenu* Edit = Menu->addMenu(QStringLiteral("&Правка"));
