@@ -1,4 +1,5 @@
 #include "platform/number_text.h"
+#include "variants/variants_command.h"
 #include "window/dialog.h"
 #include "window/problem_files.h"
 #include "window/qt_texts.h"
@@ -8,7 +9,12 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+  // What needs no window needs no display either.
+  if (NeedsNoWindow(argc, argv)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication App(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(DUALSIMPLEX_VERSION));
   QTranslator QtTexts;
   InstallQtTexts(QtTexts);
   ReadLocaleDecimalSeparator();
@@ -16,10 +22,15 @@ int main(int argc, char** argv) {
   Parser.setApplicationDescription(
       QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
+  Parser.addVersionOption();
   Parser.addPositionalArgument(QStringLiteral("файл"),
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps)."),
                                QStringLiteral("[файл]"));
+  AddVariantsOptions(Parser);
   Parser.process(App);
+  if (VariantsAsked(Parser)) {
+    return RunVariantsCommand(Parser);
+  }
   TMainForm Form;
   Form.show();
   OpenCommandLineFiles(Parser.positionalArguments());
