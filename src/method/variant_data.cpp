@@ -110,8 +110,9 @@ std::optional<TExactRow> CandidateAddedRow(TVariantRandom& Random, const TVarian
   for (int j = 0; j < S.Vars; ++j) {
     Activity += Row.Coefficients[static_cast<std::size_t>(j)] * X[static_cast<std::size_t>(j)];
   }
-  // A right-hand side k / d of the range with Activity / 2 <= k / d < Activity:
-  // a row that cuts deeper leaves no feasible point more often, or takes more steps.
+  // A right-hand side k / d of the range from about half of Activity up to
+  // below it: a row that cuts deeper leaves no feasible point more often, or
+  // takes more steps.
   const long long d = NextDenominator(Random, S);
   const TRational Scaled = Activity * static_cast<long>(d);
   mpz_class Ceiling;

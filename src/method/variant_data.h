@@ -29,8 +29,9 @@ TRational DataNumber(TVariantRandom& Random, const TVariantSettings& Settings, T
 // some number of the data is not an integer.
 TExactProblem CandidateProblem(TVariantRandom& Random, const TVariantSettings& Settings);
 
-// A "<=" row of the data's numbers, positive right-hand side, that the point
-// X (x_1..x_n) violates; none when the drawn coefficients leave no such
-// right-hand side in the range.
+// A "<=" row that the point X (x_1..x_n) violates: one to three terms of the
+// data's numbers on variables positive at X, a positive right-hand side of
+// the range from about half of their value at X up to below it; none when the
+// drawn terms leave no such right-hand side.
 std::optional<TExactRow> CandidateAddedRow(TVariantRandom& Random, const TVariantSettings& Settings,
                                            const std::vector<TRational>& X);

@@ -74,6 +74,9 @@ TVariantsDialog::TVariantsDialog(TPurpose Purpose, const TVariantChoice& Choice,
   Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
 
   auto* Form = new QFormLayout;
+  // Numbers of two or three digits need no width of the dialog.
+  Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  Folder->setMinimumWidth(Folder->fontMetrics().averageCharWidth() * 40);
   if (Group) {
     Form->addRow(tr("Сколько вариантов:"), Count);
     Form->addRow(tr("Номер первого:"), First);
