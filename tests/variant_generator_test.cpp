@@ -172,13 +172,11 @@ struct TUnmetCase {
 };
 
 TEST(VariantGenerator, SettingsThatCannotBeMetEndWithARussianMessageAfterABoundedSearch) {
+  // Eight steps on two variables stay in no denominator of 2; the window's
+  // test has another reason (an integer answer with integer tableaux).
   const TUnmetCase Cases[] = {
-      // Eight steps on two variables stay in no denominator of 2.
       {"8 steps, 2 variables, denominator 2", Settings(2, 2, 8, 8, 2),
        "в таблицах появлялись дроби со знаменателем больше 2"},
-      // With every value an integer the optimum is integer too.
-      {"an integer answer with integer tableaux", Integer(Settings(2, 2, 1, 2, 1), 3),
-       "со знаменателем больше 1"},
   };
   for (const TUnmetCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -19,17 +19,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int VariantsPerSetting = 50;
-
+// Variants 1 .. Count of each setting: 1,000 in all, fewer of the large ones.
 struct TSettingsCase {
   const char* Name;
   TVariantSettings Settings;
+  int Count;
 };
+
+void PrintTo(const TSettingsCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 TVariantSettings Settings(int n, int m, int MinSteps, int MaxSteps, TVariantNumbers Numbers,
                           int Low, int High, int Denominator) {
@@ -56,7 +61,7 @@ TVariantSettings WithCuts(TVariantSettings S, int Cuts) {
   return S;
 }
 
-TVariantSettings Degenerate(TVariantSettings S) {
+TVariantSettings WithDegenerateStep(TVariantSettings S) {
   S.Degenerate = true;
   return S;
 }
@@ -65,26 +70,28 @@ constexpr TVariantNumbers Integers = TVariantNumbers::Integers;
 constexpr TVariantNumbers Decimal = TVariantNumbers::OneDecimal;
 
 const TSettingsCase SettingsCases[] = {
-    {"Two", Settings(2, 2, 1, 2, Integers, 0, 9, 10)},
-    {"TwoByThreePositive", Settings(2, 3, 2, 3, Integers, 1, 9, 10)},
-    {"Three", Settings(3, 3, 2, 3, Integers, 0, 9, 10)},
-    {"ThreeByFourNegative", Settings(3, 4, 2, 4, Integers, -3, 9, 10)},
-    {"FourByFive", Settings(4, 5, 2, 4, Integers, 0, 9, 10)},
-    {"Five", Settings(5, 5, 2, 4, Integers, 0, 9, 10)},
-    {"SixByEight", Settings(6, 8, 2, 4, Integers, 0, 6, 12)},
-    {"EightByTen", Settings(8, 10, 2, 4, Integers, 0, 9, 10)},
-    {"FiveBySixLonger", Settings(5, 6, 3, 5, Integers, 0, 9, 10)},
-    {"DecimalThreeByFour", Settings(3, 4, 2, 3, Decimal, 0, 5, 10)},
-    {"DecimalFour", Settings(4, 4, 2, 3, Decimal, 0, 5, 20)},
-    {"AddedTwoByThree", WithAdded(Settings(2, 3, 1, 3, Integers, 0, 9, 5))},
-    {"AddedFourByFive", WithAdded(Settings(4, 5, 2, 3, Integers, 0, 9, 10))},
-    {"AddedDecimalThree", WithAdded(Settings(3, 3, 2, 3, Decimal, 0, 5, 10))},
-    {"IntegerTwo", WithCuts(Settings(2, 2, 1, 2, Integers, 1, 9, 10), 3)},
-    {"IntegerThreeByFour", WithCuts(Settings(3, 4, 2, 3, Integers, 0, 9, 10), 2)},
-    {"IntegerFour", WithCuts(Settings(4, 4, 2, 4, Integers, 0, 9, 16), 3)},
-    {"IntegerDecimalTwoByFour", WithCuts(Settings(2, 4, 1, 2, Decimal, 0, 3, 10), 3)},
-    {"AddedAndInteger", WithCuts(WithAdded(Settings(3, 4, 2, 3, Integers, 0, 9, 10)), 3)},
-    {"DegenerateAllowed", Degenerate(Settings(3, 3, 1, 3, Integers, 0, 5, 10))},
+    {"Two", Settings(2, 2, 1, 2, Integers, 0, 9, 10), 60},
+    {"TwoByThreePositive", Settings(2, 3, 2, 3, Integers, 1, 9, 10), 70},
+    {"Three", Settings(3, 3, 2, 3, Integers, 0, 9, 10), 70},
+    {"ThreeByFourNegative", Settings(3, 4, 2, 4, Integers, -3, 9, 10), 60},
+    {"FourByFive", Settings(4, 5, 2, 4, Integers, 0, 9, 10), 50},
+    {"Five", Settings(5, 5, 2, 4, Integers, 0, 9, 10), 50},
+    {"SixByEight", Settings(6, 8, 2, 4, Integers, 0, 6, 12), 25},
+    {"EightByTen", Settings(8, 10, 2, 4, Integers, 0, 9, 10), 10},
+    {"FiveBySixLonger", Settings(5, 6, 3, 5, Integers, 0, 9, 10), 15},
+    {"DecimalThreeByFour", Settings(3, 4, 2, 3, Decimal, 0, 5, 10), 50},
+    {"DecimalFour", Settings(4, 4, 2, 3, Decimal, 0, 5, 20), 50},
+    {"AddedTwoByThree", WithAdded(Settings(2, 3, 1, 3, Integers, 0, 9, 5)), 60},
+    {"AddedFourByFive", WithAdded(Settings(4, 5, 2, 3, Integers, 0, 9, 10)), 50},
+    {"AddedDecimalThree", WithAdded(Settings(3, 3, 2, 3, Decimal, 0, 5, 10)), 40},
+    {"IntegerTwo", WithCuts(Settings(2, 2, 1, 2, Integers, 1, 9, 10), 3), 70},
+    {"IntegerThreeByFour", WithCuts(Settings(3, 4, 2, 3, Integers, 0, 9, 10), 2), 60},
+    {"IntegerFour", WithCuts(Settings(4, 4, 2, 4, Integers, 0, 9, 16), 3), 50},
+    {"IntegerDecimalTwoByFour", WithCuts(Settings(2, 4, 1, 2, Decimal, 0, 3, 10), 3), 50},
+    {"AddedAndInteger", WithCuts(WithAdded(Settings(3, 4, 2, 3, Integers, 0, 9, 10)), 3), 40},
+    {"DegenerateStep", WithDegenerateStep(Settings(3, 3, 1, 3, Integers, 0, 5, 10)), 50},
+    {"DegenerateStepAndAdded",
+     WithAdded(WithDegenerateStep(Settings(4, 5, 2, 4, Integers, 0, 9, 10))), 20},
 };
 
 bool IsInteger(const TRational& Value) {
@@ -99,14 +106,15 @@ bool OfTheData(const TRational& Value, const TVariantSettings& S) {
 }
 
 // What the window takes: n >= 2 variables, m >= n rows, no negative cost,
-// no right-hand side 0; and every number of the kind and range asked for.
+// no right-hand side 0; and every number of the kind and range asked for,
+// the costs positive unless a degenerate step is asked for.
 testing::AssertionResult AcceptedProblem(const TExactProblem& P, const TVariantSettings& S) {
   if (P.VarCount() != S.Vars || P.ConCount() != S.Rows || P.ConCount() < P.VarCount()) {
     return testing::AssertionFailure() << P.VarCount() << " x " << P.ConCount();
   }
   bool Decimals = false;
   for (const TRational& c : P.Costs) {
-    if (sgn(c) <= 0 || !OfTheData(c, S)) {
+    if (sgn(c) < 0 || (sgn(c) == 0 && !S.Degenerate) || !OfTheData(c, S)) {
       return testing::AssertionFailure() << "cost " << c;
     }
     Decimals = Decimals || !IsInteger(c);
@@ -130,8 +138,8 @@ testing::AssertionResult AcceptedProblem(const TExactProblem& P, const TVariantS
 }
 
 // The tableau as a hand calculation has it: every value a fraction within the
-// denominator allowed and, unless allowed, no zero basic value and no zero
-// reduced cost of a nonbasic variable.
+// denominator allowed and, unless a degenerate step is asked for, no zero
+// basic value and no zero reduced cost of a nonbasic variable.
 testing::AssertionResult FitForHand(const TReferenceSimplex& R, const TVariantSettings& S) {
   const int Width = R.VarCount() + R.ConCount() + 1;
   for (int i = 0; i <= R.ConCount(); ++i) {
@@ -159,11 +167,13 @@ testing::AssertionResult FitForHand(const TReferenceSimplex& R, const TVariantSe
 
 // The reference walks one part of the key from where it stands: every
 // tableau fit for work by hand, each step the only choice of row (and of
-// column, unless degenerate steps are allowed) and the key's pivot and Z,
-// MinSteps..MaxSteps steps, and at the end a unique optimum with the key's x and Z.
+// column, unless a degenerate step is asked for) and the key's pivot and Z,
+// MinSteps..MaxSteps steps, and at the end a unique optimum with the key's x
+// and Z. Degenerate counts the steps that leave Z as it was.
 testing::AssertionResult WalksThePart(TReferenceSimplex& R, const TVariantPart& Part,
                                       TReferenceRule Rule, int MinSteps, int MaxSteps,
-                                      const TVariantSettings& S) {
+                                      const TVariantSettings& S, int& Degenerate) {
+  Degenerate = 0;
   for (std::size_t Step = 0;; ++Step) {
     if (testing::AssertionResult Fit = FitForHand(R, S); !Fit) {
       return Fit << " before step " << Step + 1 << " of the part";
@@ -201,10 +211,12 @@ testing::AssertionResult WalksThePart(TReferenceSimplex& R, const TVariantPart& 
              << ", " << Key.Record.EnteringVariable << "), the reference on (" << r << ", " << s
              << ")";
     }
+    const TRational Before = R.Z();
     R.Pivot(r, s);
     if (Key.Z != R.Z()) {
       return testing::AssertionFailure() << "Z after step " << Key.Record.Number;
     }
+    Degenerate += R.Z() == Before ? 1 : 0;
   }
   const int Steps = static_cast<int>(Part.Steps.size());
   if (Steps < MinSteps || Steps > MaxSteps) {
@@ -261,9 +273,12 @@ class VariantsDifferentialTest : public testing::TestWithParam<TSettingsCase> {
     TExactProblem Entered = V.Problem;
     Entered.Added.clear();
     TReferenceSimplex Reference(Entered);
+    int Degenerate = 0;
     ASSERT_TRUE(WalksThePart(Reference, V.First, TReferenceRule::OrdinaryAscending, S.MinSteps,
-                             S.MaxSteps, S))
+                             S.MaxSteps, S, Degenerate))
         << "first part";
+    // A degenerate step when asked for, else none (FitForHand sees to every part).
+    ASSERT_EQ(Degenerate > 0, S.Degenerate) << Degenerate << " degenerate steps";
     ExpectGlpkOptimum(SolveExactlyWithGlpk(Entered), V.First, true);
 
     ASSERT_EQ(V.Second.has_value(), S.Added);
@@ -274,7 +289,7 @@ class VariantsDifferentialTest : public testing::TestWithParam<TSettingsCase> {
       ASSERT_TRUE(CutsOff(Row, V.First.X)) << "the added row keeps the first optimum";
       Reference.Append(Row);
       ASSERT_TRUE(WalksThePart(Reference, *V.Second, TReferenceRule::OrdinaryListOrder,
-                               AddedMinSteps, AddedMaxSteps, S))
+                               AddedMinSteps, AddedMaxSteps, S, Degenerate))
           << "second part";
       ExpectGlpkOptimum(SolveExactlyWithGlpk(V.Problem), *V.Second, true);
     }
@@ -291,7 +306,7 @@ class VariantsDifferentialTest : public testing::TestWithParam<TSettingsCase> {
         ASSERT_TRUE(CutsOff(Cut, Before->X)) << "cut " << k + 1 << " keeps the optimum";
         Reference.Append(Cut);
         ASSERT_TRUE(WalksThePart(Reference, V.Cuts[k].Part, TReferenceRule::OrdinaryListOrder, 1,
-                                 CutMaxSteps, S))
+                                 CutMaxSteps, S, Degenerate))
             << "after cut " << k + 1;
         Before = &V.Cuts[k].Part;
       }
@@ -319,7 +334,7 @@ class VariantsDifferentialTest : public testing::TestWithParam<TSettingsCase> {
 
 TEST_P(VariantsDifferentialTest, EveryVariantMeetsItsSettingsAndAgreesWithGlpk) {
   const TVariantSettings& S = GetParam().Settings;
-  for (int Number = 1; Number <= VariantsPerSetting; ++Number) {
+  for (int Number = 1; Number <= GetParam().Count; ++Number) {
     SCOPED_TRACE(testing::Message() << "variant " << Number);
     const TVariantSearch Search = FindVariant(S, Number);
     ASSERT_TRUE(Search.Variant.has_value()) << Search.Attempts << " candidates";

@@ -267,12 +267,14 @@ TEST_F(VariantsWindowTest, ACancelledGenerationWritesNothing) {
 }
 
 TEST_F(VariantsWindowTest, SettingsThatCannotBeMetSayWhyAndWriteNothing) {
+  // With every value of every tableau an integer, no optimum is fractional.
   TVariantSettings Unmet;
   Unmet.Vars = 2;
   Unmet.Rows = 2;
-  Unmet.MinSteps = 8;
-  Unmet.MaxSteps = 8;
-  Unmet.MaxDenominator = 2;
+  Unmet.MinSteps = 1;
+  Unmet.MaxSteps = 2;
+  Unmet.MaxDenominator = 1;
+  Unmet.Integer = true;
   const QString Folder = FFolder.filePath(QStringLiteral("нельзя"));
   MakeGroup(Unmet, 1, 30, Folder);
   const std::vector<RecordedBox> Boxes = TakeBoxes();
@@ -281,6 +283,7 @@ TEST_F(VariantsWindowTest, SettingsThatCannotBeMetSayWhyAndWriteNothing) {
   EXPECT_TRUE(Boxes[0].Text.startsWith(
       QStringLiteral("Вариант 1 с такими настройками составить не удалось")))
       << Boxes[0].Text.toStdString();
+  EXPECT_TRUE(Boxes[0].Text.contains(QStringLiteral("Измените настройки")));
   EXPECT_FALSE(QDir(Folder).exists());
 }
 

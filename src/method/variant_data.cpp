@@ -54,7 +54,10 @@ TRational DataNumber(TVariantRandom& Random, const TVariantSettings& S, TDataNee
   const long long d = NextDenominator(Random, S);
   const long long Low = S.Low * d;
   const long long High = S.High * d;
-  if (Need == TDataNeed::Positive) {
+  if (Need == TDataNeed::NonNegative && Random.Chance(1, 4)) {
+    return 0;
+  }
+  if (Need == TDataNeed::Positive || Need == TDataNeed::NonNegative) {
     return NonZeroBetween(Random, std::max(Low, 1LL), High, d);
   }
   if (Need == TDataNeed::Any && Low <= 0 && Random.Chance(1, 4)) {
@@ -68,7 +71,8 @@ TExactProblem CandidateProblem(TVariantRandom& Random, const TVariantSettings& S
   do {
     Problem = TExactProblem();
     for (int j = 0; j < S.Vars; ++j) {
-      Problem.Costs.push_back(DataNumber(Random, S, TDataNeed::Positive));
+      Problem.Costs.push_back(
+          DataNumber(Random, S, S.Degenerate ? TDataNeed::NonNegative : TDataNeed::Positive));
     }
     for (int i = 0; i < S.Rows; ++i) {
       TExactRow Row;

@@ -14,9 +14,10 @@
 
 // What a number of the data may be.
 enum class TDataNeed {
-  Any,       // 0 too when the range holds it, drawn one time in four
-  NonZero,   // a right-hand side
-  Positive,  // a cost, or the right-hand side of the added row
+  Any,          // 0 too when the range holds it, drawn one time in four
+  NonZero,      // a right-hand side
+  Positive,     // a cost, or the right-hand side of the added row
+  NonNegative,  // a cost of a variant with a degenerate step: 0 one time in four
 };
 
 // One number of the data in [Low, High]: an integer, or with one decimal
@@ -24,9 +25,9 @@ enum class TDataNeed {
 // small; uniform over the values of the range that Need allows.
 TRational DataNumber(TVariantRandom& Random, const TVariantSettings& Settings, TDataNeed Need);
 
-// n positive costs and m rows, each ">=" three times in four, with
-// coefficients not all 0 and a right-hand side not 0. With one decimal place,
-// some number of the data is not an integer.
+// n costs (positive, or with a degenerate step not negative) and m rows, each ">=" three times in
+// four, with coefficients not all 0 and a right-hand side not 0. With one decimal place, some
+// number of the data is not an integer.
 TExactProblem CandidateProblem(TVariantRandom& Random, const TVariantSettings& Settings);
 
 // A "<=" row that the point X (x_1..x_n) violates: one to three terms of the

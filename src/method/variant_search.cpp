@@ -43,6 +43,12 @@ std::optional<TVariantRejection> TryCandidate(TVariantRandom& Random, const TVar
           SolvePart(Run, S, S.MinSteps, S.MaxSteps, Variant.First)) {
     return Fault;
   }
+  const std::vector<TVariantStep>& Steps = Variant.First.Steps;
+  if (S.Degenerate && std::none_of(Steps.begin(), Steps.end(), [](const TVariantStep& Step) {
+        return DegenerateStep(Step.Record);
+      })) {
+    return TVariantRejection::NoDegenerateStep;
+  }
   if (!S.Added) {
     return SolveLaterParts(Run, S, Variant);
   }

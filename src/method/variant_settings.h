@@ -32,8 +32,10 @@ struct TVariantSettings {
   // solved in 1..CutMaxSteps steps, reach an integer one.
   bool Integer = false;
   int MaxCuts = 3;
-  // Steps at a tableau with a zero basic value or a zero reduced cost, and
-  // ties of the ratio test, are allowed. The optimum stays unique.
+  // Each variant has a degenerate step: one whose ratio is 0, so that Z
+  // stays. Costs of 0, zero basic values and reduced costs and ties of the
+  // ratio test are allowed then; the optimum stays unique. Without it no
+  // step is degenerate.
   bool Degenerate = false;
 };
 

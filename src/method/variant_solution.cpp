@@ -75,6 +75,10 @@ std::vector<TRational> StructuralSolution(const TExactTableau& T) {
 
 }  // namespace
 
+bool DegenerateStep(const TStepRecord& Record) {
+  return sgn(Record.Candidates[static_cast<std::size_t>(Record.Chosen)].Ratio) == 0;
+}
+
 const TVariantPart& TVariant::Last() const {
   if (!Cuts.empty()) {
     return Cuts.back().Part;

@@ -59,8 +59,12 @@ enum class TVariantRejection {
   NoAddedRow,          // no drawn row cuts the optimum off within the range
   IntegerOptimum,      // an integer answer is asked for, and the optimum is integer already
   TooManyCuts,         // more cuts than allowed before an integer optimum
+  NoDegenerateStep,    // one is asked for, and the first part has none
 };
-constexpr int VariantRejectionKinds = 10;
+constexpr int VariantRejectionKinds = 11;
+
+// The step leaves Z as it was: the entering variable's ratio is 0.
+bool DegenerateStep(const TStepRecord& Record);
 
 // The steps of the run from where it stands to its optimum, into Part, each
 // tableau on the way fit for work by hand (none but the fractions allowed,

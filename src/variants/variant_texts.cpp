@@ -41,6 +41,8 @@ QString ReasonText(TVariantRejection Reason, const TVariantSettings& S) {
       return TVariantTexts::tr("оптимум сразу был целочисленным");
     case TVariantRejection::TooManyCuts:
       return TVariantTexts::tr("сечений Гомори требовалось больше %1").arg(S.MaxCuts);
+    case TVariantRejection::NoDegenerateStep:
+      return TVariantTexts::tr("в решении не было вырожденного шага");
   }
   return QString();
 }
@@ -53,7 +55,7 @@ QString AdviceText(TVariantRejection Reason) {
     case TVariantRejection::TooFewSteps:
       return TVariantTexts::tr("уменьшите наименьшее число шагов или добавьте ограничений");
     case TVariantRejection::Degenerate:
-      return TVariantTexts::tr("допустите вырожденные шаги или расширьте диапазон чисел");
+      return TVariantTexts::tr("попросите вырожденный шаг или расширьте диапазон чисел");
     default:
       return TVariantTexts::tr(
           "увеличьте наибольший знаменатель, измените число шагов или диапазон чисел");
@@ -80,7 +82,7 @@ QString SettingsText(const TVariantSettings& S) {
     Parts << TVariantTexts::tr("целочисленный ответ (сечений Гомори не больше %1)").arg(S.MaxCuts);
   }
   if (S.Degenerate) {
-    Parts << TVariantTexts::tr("вырожденные шаги допускаются");
+    Parts << TVariantTexts::tr("с вырожденным шагом");
   }
   return Parts.join(QStringLiteral("; "));
 }

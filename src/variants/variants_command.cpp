@@ -116,7 +116,7 @@ void AddVariantsOptions(QCommandLineParser& Parser) {
   Add("added", TVariantTexts::tr("Вторая часть: дополнительное ограничение «<=»."));
   Add("integer", TVariantTexts::tr("Целочисленный ответ через сечения Гомори."));
   Add("cuts", TVariantTexts::tr("Сечений Гомори не больше K (3)."), QStringLiteral("K"));
-  Add("degenerate", TVariantTexts::tr("Допускать вырожденные шаги."));
+  Add("degenerate", TVariantTexts::tr("В каждом варианте вырожденный шаг: Z на нём не меняется."));
   Add("out", TVariantTexts::tr("Папка, в которую записать варианты."), QStringLiteral("DIR"));
 }
 

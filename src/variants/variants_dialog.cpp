@@ -67,7 +67,7 @@ TVariantsDialog::TVariantsDialog(TPurpose Purpose, const TVariantChoice& Choice,
   Integer = new QCheckBox(tr("целочисленный ответ; сечений Гомори не больше"));
   Integer->setChecked(S.Integer);
   Cuts = NewSpinBox(this, 1, MaxVariantCuts, S.MaxCuts);
-  Degenerate = new QCheckBox(tr("допускать вырожденные шаги"));
+  Degenerate = new QCheckBox(tr("с вырожденным шагом (Z на нём не меняется)"));
   Degenerate->setChecked(S.Degenerate);
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   Buttons->button(QDialogButtonBox::Ok)->setText(Group ? tr("Составить") : tr("Открыть"));
