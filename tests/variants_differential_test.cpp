@@ -301,7 +301,12 @@ class VariantsDifferentialTest : public testing::TestWithParam<TSettingsCase> {
       const TVariantPart* Before = V.Second ? &*V.Second : &V.First;
       for (std::size_t k = 0; k < V.Cuts.size(); ++k) {
         ASSERT_FALSE(IntegerPoint(Before->X)) << "an integer optimum before cut " << k + 1;
-        const TExactRow& Cut = V.Cuts[k].Cut.Proposal;
+        const TGomoryCut& Derived = V.Cuts[k].Cut;
+        ASSERT_LE(Derived.Rhs.get_den(), S.MaxDenominator);
+        for (const TLinearTerm& Term : Derived.RowTerms) {
+          ASSERT_LE(Term.Coefficient.get_den(), S.MaxDenominator) << "x" << Term.Variable;
+        }
+        const TExactRow& Cut = Derived.Proposal;
         ASSERT_TRUE(std::all_of(Cut.Coefficients.begin(), Cut.Coefficients.end(), IsInteger));
         ASSERT_TRUE(CutsOff(Cut, Before->X)) << "cut " << k + 1 << " keeps the optimum";
         Reference.Append(Cut);

@@ -73,6 +73,15 @@ std::vector<TRational> StructuralSolution(const TExactTableau& T) {
   return X;
 }
 
+// The cut's row in integer terms, as its derivation shows it: with data of
+// one decimal place its rows are scaled, and its numbers are not the tableau's.
+bool WithinDenominator(const TGomoryCut& Cut, const TVariantSettings& S) {
+  return Cut.Rhs.get_den() <= S.MaxDenominator &&
+         std::all_of(Cut.RowTerms.begin(), Cut.RowTerms.end(), [&](const TLinearTerm& Term) {
+           return Term.Coefficient.get_den() <= S.MaxDenominator;
+         });
+}
+
 }  // namespace
 
 bool DegenerateStep(const TStepRecord& Record) {
@@ -135,6 +144,9 @@ std::optional<TVariantRejection> SolveCuts(TExactRun& Run, const TVariantSetting
       return TVariantRejection::TooManyCuts;
     }
     TVariantCut Cut{GomoryCut(Run, GomoryRow(Run)), {}};
+    if (!WithinDenominator(Cut.Cut, S)) {
+      return TVariantRejection::LargeDenominator;
+    }
     Run.AddConstraint(Cut.Cut.Proposal);
     if (const std::optional<TVariantRejection> Fault =
             SolvePart(Run, S, 1, CutMaxSteps, Cut.Part)) {

@@ -75,7 +75,8 @@ std::optional<TVariantRejection> SolvePart(TExactRun& Run, const TVariantSetting
                                            int MinSteps, int MaxSteps, TVariantPart& Part);
 
 // Gomory cuts from the run's optimum to an integer one, into Cuts: the first
-// thing wrong when the optimum is integer already, a cut's part is not fit
+// thing wrong when the optimum is integer already, a cut's row in integer
+// terms has a larger denominator than allowed, a cut's part is not fit
 // (SolvePart with 1..CutMaxSteps steps) or more than MaxCuts are needed.
 std::optional<TVariantRejection> SolveCuts(TExactRun& Run, const TVariantSettings& Settings,
                                            std::vector<TVariantCut>& Cuts);
