@@ -3,7 +3,7 @@
 // them; the same with the added row and the integer answer; and the bounded
 // search of settings that cannot be met, until its message.
 #include "method/variant_search.h"
-#include "platform/errors.h"
+#include "support/variant_settings.h"
 #include "variants/variant_batch.h"
 #include "variants/variant_files.h"
 
@@ -13,19 +13,9 @@
 
 namespace {
 
-TVariantSettings FiveByFive(bool Parts) {
-  TVariantSettings S;
-  S.Vars = 5;
-  S.Rows = 5;
-  S.MinSteps = 2;
-  S.MaxSteps = 4;
-  S.Added = Parts;
-  S.Integer = Parts;
-  return S;
-}
-
 void BM_ThirtyVariantsWithPdfs5x5(benchmark::State& State) {
-  const TVariantSettings S = FiveByFive(State.range(0) == 1);
+  const TVariantSettings Plain = VariantSettings(5, 5, 2, 4);
+  const TVariantSettings S = State.range(0) == 1 ? WithCuts(WithAdded(Plain), 3) : Plain;
   QTemporaryDir Folder;
   for (auto _ : State) {
     const std::optional<std::vector<TVariant>> Variants = MakeVariants(S, 1, 30);
@@ -35,12 +25,7 @@ void BM_ThirtyVariantsWithPdfs5x5(benchmark::State& State) {
 BENCHMARK(BM_ThirtyVariantsWithPdfs5x5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsThatCannotBeMet(benchmark::State& State) {
-  TVariantSettings S;
-  S.Vars = 2;
-  S.Rows = 2;
-  S.MinSteps = 8;
-  S.MaxSteps = 8;
-  S.MaxDenominator = 2;
+  const TVariantSettings S = VariantSettings(2, 2, 8, 8, 2);
   for (auto _ : State) {
     benchmark::DoNotOptimize(FindVariant(S, 1).Attempts);
   }

@@ -6,6 +6,7 @@
 #include "method/variant_search.h"
 #include "platform/errors.h"
 #include "support/file_problems.h"
+#include "support/variant_settings.h"
 #include "variants/variant_batch.h"
 #include "variants/variant_files.h"
 #include "variants/variant_texts.h"
@@ -19,31 +20,11 @@
 namespace {
 
 TVariantSettings Settings(int n, int m, int MinSteps, int MaxSteps, int Denominator) {
-  TVariantSettings S;
-  S.Vars = n;
-  S.Rows = m;
-  S.MinSteps = MinSteps;
-  S.MaxSteps = MaxSteps;
-  S.MaxDenominator = Denominator;
-  return S;
+  return VariantSettings(n, m, MinSteps, MaxSteps, Denominator);
 }
 
 TVariantSettings Decimal(TVariantSettings S, int Low, int High) {
-  S.Numbers = TVariantNumbers::OneDecimal;
-  S.Low = Low;
-  S.High = High;
-  return S;
-}
-
-TVariantSettings Added(TVariantSettings S) {
-  S.Added = true;
-  return S;
-}
-
-TVariantSettings Integer(TVariantSettings S, int Cuts) {
-  S.Integer = true;
-  S.MaxCuts = Cuts;
-  return S;
+  return WithNumbers(S, TVariantNumbers::OneDecimal, Low, High);
 }
 
 // The line of the row r1 in the variant's LP file.
@@ -54,14 +35,6 @@ QByteArray FirstRow(const QByteArray& Text) {
     }
   }
   return {};
-}
-
-TVariant Variant(const TVariantSettings& S, int Number) {
-  TVariantSearch Search = FindVariant(S, Number);
-  if (!Search.Variant) {
-    throw std::runtime_error("no variant " + std::to_string(Number));
-  }
-  return std::move(*Search.Variant);
 }
 
 TEST(VariantRandom, TheNumbersAreFixedInCode) {
@@ -106,16 +79,16 @@ const TFixedVariant FixedVariants[] = {
     {"8 x 10", Settings(8, 10, 2, 4, 10), 2,
      " r1: + 9 x1 + 6 x2 + 3 x3 + 4 x4 + 3 x5 + 6 x6 + 1 x7 + 1 x8 >= 3"},
     {"one decimal place", Decimal(Settings(3, 3, 2, 3, 10), 0, 5), 12, " r1: + 2.5 x1 + 2 x2 >= 5"},
-    {"with an added row", Added(Settings(3, 4, 2, 3, 10)), 5, " r1: + 2 x1 + 4 x2 <= 1"},
-    {"integer answer", Integer(Settings(3, 4, 2, 3, 10), 3), 9, " r1: + 8 x1 + 4 x2 + 8 x3 >= 9"},
+    {"with an added row", WithAdded(Settings(3, 4, 2, 3, 10)), 5, " r1: + 2 x1 + 4 x2 <= 1"},
+    {"integer answer", WithCuts(Settings(3, 4, 2, 3, 10), 3), 9, " r1: + 8 x1 + 4 x2 + 8 x3 >= 9"},
 };
 
 TEST(VariantGenerator, TheSameNumberAndSettingsGiveTheSameFileByteForByte) {
   for (const TFixedVariant& Case : FixedVariants) {
     SCOPED_TRACE(Case.Name);
-    const QByteArray Text = VariantFileText(Variant(Case.Settings, Case.Number));
+    const QByteArray Text = VariantFileText(FoundVariant(Case.Settings, Case.Number));
     EXPECT_EQ(FirstRow(Text), QByteArray(Case.FirstRow));
-    EXPECT_EQ(VariantFileText(Variant(Case.Settings, Case.Number)), Text);
+    EXPECT_EQ(VariantFileText(FoundVariant(Case.Settings, Case.Number)), Text);
     // The same variant in a batch that starts elsewhere.
     const std::optional<std::vector<TVariant>> Batch =
         MakeVariants(Case.Settings, Case.Number - 1 > 0 ? Case.Number - 1 : Case.Number, 2);
@@ -129,7 +102,7 @@ TEST(VariantGenerator, OtherNumbersAndOtherSettingsGiveOtherProblems) {
   const TVariantSettings S = Settings(3, 4, 2, 3, 10);
   std::set<QByteArray> Texts;
   for (int Number = 1; Number <= 30; ++Number) {
-    Texts.insert(VariantFileText(Variant(S, Number)));
+    Texts.insert(VariantFileText(FoundVariant(S, Number)));
   }
   EXPECT_EQ(Texts.size(), 30u);
   TVariantSettings Wider = S;
@@ -142,7 +115,7 @@ TEST(VariantGenerator, OtherNumbersAndOtherSettingsGiveOtherProblems) {
 }
 
 TEST(VariantGenerator, TheKeyIsTheRunOfTheVariantsOwnProblem) {
-  const TVariant V = Variant(Integer(Added(Settings(3, 4, 2, 3, 10)), 3), 4);
+  const TVariant V = FoundVariant(WithCuts(WithAdded(Settings(3, 4, 2, 3, 10)), 3), 4);
   TExactRun Run;
   TExactProblem Entered = V.Problem;
   Entered.Added.clear();
@@ -214,7 +187,7 @@ TEST(VariantGenerator, SettingsOutOfTheirLimitsAreRefusedBeforeAnySearch) {
        "нижней и не меньше 1."},
       {Settings(3, 4, 2, 3, 0), TSettingsFault::Denominator,
        "Наибольший знаменатель должен быть от 1 до 1000."},
-      {Integer(Settings(3, 4, 2, 3, 10), 0), TSettingsFault::Cuts,
+      {WithCuts(Settings(3, 4, 2, 3, 10), 0), TSettingsFault::Cuts,
        "Число сечений Гомори должно быть от 1 до 10."},
   };
   for (const TFaultCase& Case : Cases) {

@@ -2,9 +2,9 @@
 // writes what the dialog writes (the same problem files byte for byte, the
 // tasks and the key), and settings or options that cannot be met end with a
 // Russian message on standard error, exit code 2 and nothing written.
-#include "method/variant_search.h"
 #include "support/file_problems.h"
 #include "support/poppler.h"
+#include "support/variant_settings.h"
 #include "variants/variant_files.h"
 
 #include <QDir>
@@ -52,20 +52,11 @@ TEST(VariantsCommand, WritesTheVariantsWithoutADisplay) {
       << Run.Out.toStdString();
   EXPECT_EQ(FilesIn(Out), (QStringList{"answers.pdf", "tasks.pdf", "variant-11.lp", "variant-12.lp",
                                        "variant-13.lp"}));
-  TVariantSettings S;
-  S.Vars = 3;
-  S.Rows = 4;
-  S.MinSteps = 2;
-  S.MaxSteps = 3;
-  S.Numbers = TVariantNumbers::OneDecimal;
-  S.Low = 0;
-  S.High = 5;
-  S.Added = true;
+  const TVariantSettings S =
+      WithAdded(WithNumbers(VariantSettings(3, 4, 2, 3), TVariantNumbers::OneDecimal, 0, 5));
   for (int Number = 11; Number <= 13; ++Number) {
-    const TVariantSearch Search = FindVariant(S, Number);
-    ASSERT_TRUE(Search.Variant.has_value());
     EXPECT_EQ(FileBytes(QDir(Out).filePath(VariantFileName(Number))),
-              VariantFileText(*Search.Variant))
+              VariantFileText(FoundVariant(S, Number)))
         << "the dialog's variant " << Number;
   }
   const QString Tasks = PdfText(QDir(Out).filePath(QStringLiteral("tasks.pdf")));

@@ -11,6 +11,7 @@
 #include "support/file_problems.h"
 #include "support/glpk_oracle.h"
 #include "support/reference_simplex.h"
+#include "support/variant_settings.h"
 #include "variants/variant_files.h"
 
 #include <QTemporaryDir>
@@ -36,38 +37,14 @@ void PrintTo(const TSettingsCase& Case, std::ostream* Out) {
   *Out << Case.Name;
 }
 
-TVariantSettings Settings(int n, int m, int MinSteps, int MaxSteps, TVariantNumbers Numbers,
-                          int Low, int High, int Denominator) {
-  TVariantSettings S;
-  S.Vars = n;
-  S.Rows = m;
-  S.MinSteps = MinSteps;
-  S.MaxSteps = MaxSteps;
-  S.Numbers = Numbers;
-  S.Low = Low;
-  S.High = High;
-  S.MaxDenominator = Denominator;
-  return S;
-}
-
-TVariantSettings WithAdded(TVariantSettings S) {
-  S.Added = true;
-  return S;
-}
-
-TVariantSettings WithCuts(TVariantSettings S, int Cuts) {
-  S.Integer = true;
-  S.MaxCuts = Cuts;
-  return S;
-}
-
-TVariantSettings WithDegenerateStep(TVariantSettings S) {
-  S.Degenerate = true;
-  return S;
-}
-
 constexpr TVariantNumbers Integers = TVariantNumbers::Integers;
 constexpr TVariantNumbers Decimal = TVariantNumbers::OneDecimal;
+
+// n x m, the steps, the kind and range of the numbers, the denominator.
+TVariantSettings Settings(int n, int m, int MinSteps, int MaxSteps, TVariantNumbers Numbers,
+                          int Low, int High, int Denominator) {
+  return WithNumbers(VariantSettings(n, m, MinSteps, MaxSteps, Denominator), Numbers, Low, High);
+}
 
 const TSettingsCase SettingsCases[] = {
     {"Two", Settings(2, 2, 1, 2, Integers, 0, 9, 10), 60},

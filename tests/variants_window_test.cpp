@@ -12,6 +12,7 @@
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
 #include "support/poppler.h"
+#include "support/variant_settings.h"
 #include "variants/variant_files.h"
 #include "variants/variants_dialog.h"
 #include "window/entered_problem.h"
@@ -68,22 +69,9 @@ void TypeSettings(TVariantsDialog& Dialog, const TVariantSettings& S) {
   ASSERT_EQ(Dialog.Choice().Settings, S);
 }
 
+// Two variables, three rows, one or two steps, the added row and the integer answer.
 TVariantSettings SmallSettings() {
-  TVariantSettings S;
-  S.Vars = 2;
-  S.Rows = 3;
-  S.MinSteps = 1;
-  S.MaxSteps = 2;
-  S.Added = true;
-  S.Integer = true;
-  S.MaxCuts = 3;
-  return S;
-}
-
-TVariant Variant(const TVariantSettings& S, int Number) {
-  TVariantSearch Search = FindVariant(S, Number);
-  EXPECT_TRUE(Search.Variant.has_value());
-  return Search.Variant ? std::move(*Search.Variant) : TVariant();
+  return WithCuts(WithAdded(VariantSettings(2, 3, 1, 2)), 3);
 }
 
 class VariantsWindowTest : public FormTest {
@@ -156,7 +144,7 @@ TEST_F(VariantsWindowTest, AGroupWritesTheProblemFilesTheTasksAndTheKeyIntoTheFo
                                           "variant-6.lp", "variant-7.lp"}));
   for (int Number = 5; Number <= 7; ++Number) {
     EXPECT_EQ(FileBytes(QDir(Folder).filePath(VariantFileName(Number))),
-              VariantFileText(Variant(S, Number)))
+              VariantFileText(FoundVariant(S, Number)))
         << Number;
   }
   EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Варианты 5–7 записаны в папку")))
@@ -169,7 +157,7 @@ TEST_F(VariantsWindowTest, AGroupWritesTheProblemFilesTheTasksAndTheKeyIntoTheFo
   }
   EXPECT_FALSE(Tasks.contains(QStringLiteral("Оптимум"))) << "the tasks hold no answer";
   const QString Answers = PdfText(QDir(Folder).filePath(QStringLiteral("answers.pdf")));
-  const TVariant Sixth = Variant(S, 6);
+  const TVariant Sixth = FoundVariant(S, 6);
   for (const QString& Expected :
        {QStringLiteral("Ответы к вариантам"), QStringLiteral("Вариант 6"),
         QStringLiteral("Ведущий элемент"), QStringLiteral("Сечение 1:"),
@@ -198,7 +186,7 @@ TEST_F(VariantsWindowTest, AGroupWritesTheProblemFilesTheTasksAndTheKeyIntoTheFo
 // along the key: the first optimum, the added row offered, each cut proposed.
 TEST_F(VariantsWindowTest, AVariantOpenedDirectlyIsSolvedInTheWindowAlongItsKey) {
   const TVariantSettings S = SmallSettings();
-  const TVariant V = Variant(S, 6);
+  const TVariant V = FoundVariant(S, 6);
   TExactProblem Entered = V.Problem;
   Entered.Added.clear();
   OpenVariant(S, 6);
@@ -240,12 +228,8 @@ TEST_F(VariantsWindowTest, AVariantOpenedDirectlyIsSolvedInTheWindowAlongItsKey)
 
 TEST_F(VariantsWindowTest, ACancelledGenerationWritesNothing) {
   // Sixty variants of the largest size take seconds: the progress dialog shows.
-  TVariantSettings Slow;
-  Slow.Vars = 8;
-  Slow.Rows = 10;
-  Slow.MinSteps = 3;
-  Slow.MaxSteps = 5;
-  Slow.Low = -5;
+  const TVariantSettings Slow =
+      WithNumbers(VariantSettings(8, 10, 3, 5), TVariantNumbers::Integers, -5, 9);
   const QString Folder = FFolder.filePath(QStringLiteral("отмена"));
   bool Cancelled = false;
   MakeGroup(Slow, 1, 60, Folder, true, [&] {
@@ -268,13 +252,7 @@ TEST_F(VariantsWindowTest, ACancelledGenerationWritesNothing) {
 
 TEST_F(VariantsWindowTest, SettingsThatCannotBeMetSayWhyAndWriteNothing) {
   // With every value of every tableau an integer, no optimum is fractional.
-  TVariantSettings Unmet;
-  Unmet.Vars = 2;
-  Unmet.Rows = 2;
-  Unmet.MinSteps = 1;
-  Unmet.MaxSteps = 2;
-  Unmet.MaxDenominator = 1;
-  Unmet.Integer = true;
+  const TVariantSettings Unmet = WithCuts(VariantSettings(2, 2, 1, 2, 1), 3);
   const QString Folder = FFolder.filePath(QStringLiteral("нельзя"));
   MakeGroup(Unmet, 1, 30, Folder);
   const std::vector<RecordedBox> Boxes = TakeBoxes();
