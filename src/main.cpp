@@ -1,4 +1,5 @@
 #include "platform/number_text.h"
+#include "variants/variants_command.h"
 #include "window/dialog.h"
 #include "window/problem_files.h"
 #include "window/qt_texts.h"
@@ -10,7 +11,12 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  // What needs no window needs no display either.
+  if (NeedsNoWindow(argc, argv)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication App(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(DUALSIMPLEX_VERSION));
   QTranslator QtTexts;
   InstallQtTexts(QtTexts);
   ReadLocaleDecimalSeparator();
@@ -18,16 +24,21 @@ int main(int argc, char** argv) {
   Parser.setApplicationDescription(
       QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
+  Parser.addVersionOption();
   Parser.addPositionalArgument(QStringLiteral("файл"),
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
                                               "имя, которое начинается с «-», — после «--»."),
                                QStringLiteral("[файл]"));
+  AddVariantsOptions(Parser);
   if (!Parser.parse(App.arguments())) {
     std::fprintf(stderr, "%s\n",
                  CommandLineRefusal(Parser.errorText(), App.arguments()).toLocal8Bit().constData());
     return 1;
   }
   Parser.process(App);
+  if (VariantsAsked(Parser)) {
+    return RunVariantsCommand(Parser);
+  }
   TMainForm Form;
   Form.show();
   OpenCommandLineFiles(Parser.positionalArguments());

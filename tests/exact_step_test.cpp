@@ -522,4 +522,49 @@ TEST(ExactStep, ARunWithoutRowsIsOptimalAtOnce) {
   EXPECT_EQ(Run.PlanStep().Outcome, TStepOutcome::Optimal);
 }
 
+// A run loaded after another one, larger and gone on to a full tableau with
+// added rows, is a fresh run: the same values, scales, bases and doubles,
+// also beyond its counts, and the same steps after.
+TEST(ExactStep, ALoadAfterALargerRunIsAFreshLoad) {
+  std::mt19937_64 Random(4242);
+  for (int Case = 0; Case < 12; ++Case) {
+    SCOPED_TRACE(testing::Message() << "case " << Case);
+    const TDataKind Kind = Case / 2 % 2 ? TDataKind::TwoDecimal : TDataKind::FifteenDigit;
+    // Few variables leave slack columns, with their scales, where the next run has variables.
+    const int Before = Case % 2 ? 12 : 2;
+    TExactRun Reused;
+    Reused.Load(RandomFeasibleProblem(Random, Before, 20, Kind));
+    ASSERT_EQ(SolveToEnd(Reused), TStepOutcome::Optimal);
+    const std::vector<TRational> X = BasicSolution(Reused);
+    Reused.AddConstraint(RandomLessEqualRow(
+        Random, std::vector<TRational>(X.begin() + 1, X.begin() + 1 + Before), true));
+    SolveToEnd(Reused);
+    const int n = 3 + Case % 4;
+    const TExactProblem Smaller = RandomFeasibleProblem(Random, n, n + Case % 3, Kind);
+    Reused.Load(Smaller);
+    TExactRun Fresh;
+    Fresh.Load(Smaller);
+    for (int Pivots = 0;; ++Pivots) {
+      ASSERT_TRUE(SameRun(Reused, Fresh)) << "after " << Pivots << " pivots";
+      for (int i = 0; i <= MaxConstraints; ++i) {
+        for (int j = 0; j <= MaxColumns; ++j) {
+          ASSERT_EQ(Reused.Tableau().Nearest(i, j), Fresh.Tableau().Nearest(i, j))
+              << "Tab[" << i << "][" << j << "]";
+        }
+      }
+      for (int j = 0; j <= n + Smaller.ConCount(); ++j) {
+        ASSERT_EQ(Reused.Tableau().ColumnScale(j), Fresh.Tableau().ColumnScale(j));
+      }
+      ASSERT_EQ(Reused.Tableau().Denominator(), Fresh.Tableau().Denominator());
+      const TStepRecord& Plan = Fresh.PlanStep();
+      ASSERT_TRUE(SamePlan(Reused.PlanStep(), Plan));
+      if (Plan.Outcome != TStepOutcome::Pivot) {
+        break;
+      }
+      Reused.CarryOut(Reused.TakePlan());
+      Fresh.CarryOut(Fresh.TakePlan());
+    }
+  }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
 #include "support/problem_entry.h"
+#include "support/poppler.h"
 #include "support/random_problems.h"
 #include "window/report_commands.h"
 
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -127,15 +127,6 @@ const std::vector<TTable> TypicalTableaux = {
      {"x1", "1", "1", "0", "0", "0", "1"},
      {"x3", "3", "0", "0", "1", "-2", "-5"}},
 };
-
-// What a poppler tool prints for the file.
-QString Poppler(const QString& Tool, const QStringList& Arguments) {
-  QProcess Process;
-  Process.start(Tool, Arguments);
-  EXPECT_TRUE(Process.waitForFinished(60000)) << Tool.toStdString() << " did not run";
-  EXPECT_EQ(Process.exitCode(), 0) << Process.readAllStandardError().toStdString();
-  return QString::fromUtf8(Process.readAllStandardOutput());
-}
 
 class LabReportTest : public FormTest {
  protected:
@@ -292,8 +283,7 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
         << Font.toStdString();
   }
 
-  const QString Text =
-      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
+  const QString Text = PdfText(File);
   for (const char* Expected :
        {"Отчёт о решении задачи линейного", "Модифицированный двойственный симплекс-метод",
         "Z = x1 + x2 → min", "(1) x1 + 2·x2 ≥ 4", "Шаг 1: выходит x4, входит x1",

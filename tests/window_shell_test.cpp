@@ -56,6 +56,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActSave, "&Сохранить…"},
         {Form->ActReport, "Сохранить о&тчёт…"},
         {Form->ActStudent, "&Данные студента…"},
+        {Form->ActVariants, "Варианты для &группы…"},
+        {Form->ActOpenVariant, "Открыть в&ариант…"},
         {Form->ActQuit, "&Выход"}}},
       {"&Правка",
        {{Form->ActCopy, "&Копировать"},

@@ -2,6 +2,8 @@
 
 #include "method/row_scaling.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 void TExactTableau::Load(const TExactProblem& Problem) {
@@ -10,11 +12,29 @@ void TExactTableau::Load(const TExactProblem& Problem) {
   if (n > MaxVariables || m > MaxConstraints) {
     throw std::length_error("the problem is larger than the state holds");
   }
-  *this = TExactTableau();
+  // Only what the last run used is set back, and its integers are given
+  // back: a whole new 51 x 101 tableau for every load costs more than the
+  // run of a small problem.
+  const int Width = FVarCount + FConCount + 1;
+  for (int i = 0; i <= FConCount; ++i) {
+    for (int j = 0; j < Width; ++j) {
+      At(i, j) = mpz_class();
+    }
+  }
+  std::fill(FColumnScale.begin(), FColumnScale.begin() + Width, mpz_class(1));
+  FDenominator = 1;
+  FCostScale = 1;
+  FFull = false;
+  std::fill(std::begin(FNF), std::end(FNF), 0);
+  std::fill(std::begin(FNB), std::end(FNB), 0);
+  std::fill(std::begin(FBasicRow), std::end(FBasicRow), 0);
+  std::fill(std::begin(FNfPosition), std::end(FNfPosition), 0);
+  std::fill(&FTab[0][0], &FTab[0][0] + sizeof FTab / sizeof FTab[0][0], 0.0);
+  std::fill(&FOrig[0][0], &FOrig[0][0] + sizeof FOrig / sizeof FOrig[0][0], 0.0);
+  FScaled.assign((m + 1) * (MaxVariables + 1), mpz_class());
+  FShown.assign((m + 1) * (MaxVariables + 1), TQuotient());
   FVarCount = n;
   FConCount = m;
-  FScaled.resize((m + 1) * (MaxVariables + 1));
-  FShown.resize((m + 1) * (MaxVariables + 1));
 
   FCostScale = CommonDenominator(Problem.Costs, TRational(1));
   for (int j = 1; j <= n; ++j) {

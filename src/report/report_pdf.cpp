@@ -336,13 +336,13 @@ class TPageLayout {
 
 }  // namespace
 
-void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections) {
+void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QString& Title) {
   QPdfWriter Writer(&Device);
   Writer.setResolution(Resolution);
   Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                    QPageLayout::Millimeter));
-  Writer.setTitle(ReportTitle);
+  Writer.setTitle(Title);
   Writer.setCreator(ProgramName);
 
   TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Writer);

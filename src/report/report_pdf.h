@@ -12,9 +12,11 @@
 // break repeats its header row; a section that would straddle a page break
 // but fits on one page begins on the next; the page number at the foot. The
 // font is embedded, so the Cyrillic texts show on any machine. Written into
-// Device as the pages are painted.
+// Device as the pages are painted; Title is the document's title in its
+// metadata.
 //
 // Sections(Take) hands every section to Take in order, made one at a time
 // (ForEachReportSection); it is asked twice, since the pages are counted first.
 using TSectionSource = std::function<void(const TSectionSink& Take)>;
-void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections);
+void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections,
+                    const QString& Title = ReportTitle);

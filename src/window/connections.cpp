@@ -49,6 +49,8 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActOpen, &TMainForm::OpenClick);
   BindAction(ActSave, &TMainForm::SaveClick);
   BindAction(ActReport, &TMainForm::ReportClick);
+  BindAction(ActVariants, &TMainForm::VariantsClick);
+  BindAction(ActOpenVariant, &TMainForm::OpenVariantClick);
   BindAction(ActCopy, &TMainForm::CopyClick);
   BindAction(ActCopyTableau, &TMainForm::CopyTableauClick);
   BindAction(ActStudent, &TMainForm::StudentClick);

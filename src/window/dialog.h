@@ -3,6 +3,7 @@
 #include "platform/string_grid.h"
 #include "sentences/cell_places.h"
 #include "state/problem_state.h"
+#include "variants/variant_choice.h"
 #include "window/phases.h"
 #include "window/session.h"
 #include "window/window_messages.h"
@@ -78,6 +79,9 @@ class TMainForm : public QWidget {
   QAction* ActOpen;
   QAction* ActSave;
   QAction* ActReport;
+  // Файл → «Варианты для группы…» and «Открыть вариант…».
+  QAction* ActVariants;
+  QAction* ActOpenVariant;
   QAction* ActQuit;
   QAction* ActCopy;
   QAction* ActCopyTableau;
@@ -132,6 +136,11 @@ class TMainForm : public QWidget {
   void SaveClick(QObject* Sender);
   // Файл → Сохранить отчёт…: a file dialog, then SaveReport.
   void ReportClick(QObject* Sender);
+  // Файл → «Варианты для группы…»: the settings, then the variants with
+  // progress, written into the folder chosen; «Открыть вариант…»: one
+  // variant of the settings entered as its file opens.
+  void VariantsClick(QObject* Sender);
+  void OpenVariantClick(QObject* Sender);
   // Правка → Копировать: the selected cells of the grid that has the focus;
   // Копировать таблицу целиком: the whole current tableau with its headers.
   void CopyClick(QObject* Sender);
@@ -251,6 +260,8 @@ class TMainForm : public QWidget {
   TAnalysisWindow* FAnalysis = nullptr;
   // Where the file dialogs open: the folder of the last problem file.
   QString FFileFolder;
+  // The variants asked for last, offered again.
+  TVariantChoice FVariants;
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;

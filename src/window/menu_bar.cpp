@@ -25,6 +25,9 @@ void TMainForm::CreateMenus() {
   ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
   ActStudent = NewAction(File, QStringLiteral("&Данные студента…"));
   File->addSeparator();
+  ActVariants = NewAction(File, tr("Варианты для &группы…"));
+  ActOpenVariant = NewAction(File, tr("Открыть в&ариант…"));
+  File->addSeparator();
   ActQuit = NewAction(File, QStringLiteral("&Выход"), Qt::CTRL | Qt::Key_Q);
 
   QMenu* Edit = Menu->addMenu(QStringLiteral("&Правка"));

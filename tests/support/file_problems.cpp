@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -169,29 +170,55 @@ QByteArray FileBytes(const QString& Path) {
   return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
-TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format) {
+namespace {
+
+// The outcome a line of glpsol's solution states: "s bas ROWS COLUMNS PRIMAL
+// DUAL OBJECTIVE" (f feasible, n no feasible solution) or "s mip ROWS COLUMNS
+// STATUS OBJECTIVE" (o optimal, n no integer point); none for other lines.
+std::optional<TLpResult> Outcome(const QList<QByteArray>& Words) {
+  const bool Basic = Words.size() == 7 && Words[0] == "s" && Words[1] == "bas";
+  const bool Integer = Words.size() == 6 && Words[0] == "s" && Words[1] == "mip";
+  if (!Basic && !Integer) {
+    return std::nullopt;
+  }
+  if (Words[4] == "n") {
+    return TLpResult{TLpStatus::Infeasible, 0.0, {}};
+  }
+  if (Basic && Words[4] == "f" && Words[5] == "f") {
+    return TLpResult{TLpStatus::Optimal, Words[6].toDouble(), {}};
+  }
+  if (Integer && Words[4] == "o") {
+    return TLpResult{TLpStatus::Optimal, Words[5].toDouble(), {}};
+  }
+  throw std::runtime_error("glpsol ended with " + Words.join(' ').toStdString());
+}
+
+// glpsol with the arguments given, and the outcome its solution file states.
+TLpResult GlpsolOutcome(QStringList Arguments) {
   QTemporaryDir Folder;
   const QString Solution = Folder.filePath(QStringLiteral("solution.txt"));
   QProcess Glpsol;
-  Glpsol.start(
-      QStringLiteral("glpsol"),
-      {Format == TFileFormat::Lp ? QStringLiteral("--lp") : QStringLiteral("--freemps"), Path,
-       QStringLiteral("--nomip"), QStringLiteral("--nopresol"), QStringLiteral("-w"), Solution});
+  Arguments << QStringLiteral("-w") << Solution;
+  Glpsol.start(QStringLiteral("glpsol"), Arguments);
   if (!Glpsol.waitForFinished(60000) || Glpsol.exitCode() != 0) {
     throw std::runtime_error("glpsol failed: " + Glpsol.readAllStandardOutput().toStdString());
   }
-  // "s bas ROWS COLUMNS PRIMAL DUAL OBJECTIVE": f feasible, n no feasible solution.
   for (const QByteArray& Line : FileBytes(Solution).split('\n')) {
-    const QList<QByteArray> Words = Line.simplified().split(' ');
-    if (Words.size() == 7 && Words[0] == "s" && Words[1] == "bas") {
-      if (Words[4] == "n") {
-        return {TLpStatus::Infeasible, 0.0, {}};
-      }
-      if (Words[4] == "f" && Words[5] == "f") {
-        return {TLpStatus::Optimal, Words[6].toDouble(), {}};
-      }
-      throw std::runtime_error("glpsol ended with " + Line.toStdString());
+    if (const std::optional<TLpResult> Result = Outcome(Line.simplified().split(' '))) {
+      return *Result;
     }
   }
   throw std::runtime_error("glpsol wrote no solution");
+}
+
+}  // namespace
+
+TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format) {
+  return GlpsolOutcome(
+      {Format == TFileFormat::Lp ? QStringLiteral("--lp") : QStringLiteral("--freemps"), Path,
+       QStringLiteral("--nomip"), QStringLiteral("--nopresol")});
+}
+
+TLpResult SolveWholeLpFileWithGlpsol(const QString& Path) {
+  return GlpsolOutcome({QStringLiteral("--lp"), Path});
 }

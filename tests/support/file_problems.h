@@ -37,3 +37,7 @@ QByteArray FileBytes(const QString& Path);
 // What glpsol, GLPK's own program, makes of a problem file: its LP relaxation
 // (integer marks ignored), solved by the simplex method without presolve.
 TLpResult SolveWithGlpsol(const QString& Path, TFileFormat Format);
+
+// What glpsol makes of an LP file as a reader of it solves it: the integer
+// program when it marks integer variables, else the linear one; only Z.
+TLpResult SolveWholeLpFileWithGlpsol(const QString& Path);
