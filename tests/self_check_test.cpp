@@ -331,4 +331,35 @@ TEST_F(SelfCheckTest, TheHistoryKeepsTheStudentsStepAndARetryIsSaidToBeOne) {
               Session().Run.PlanStep().Outcome == TStepOutcome::Optimal);
 }
 
+// The Gomory cut of the typical optimum, -2 x1 - x2 <= -5, made alone in the
+// full tableau: the end claimed too early is named with the cut's row, the
+// wrong row too, and the step goes to the integer optimum.
+TEST_F(SelfCheckTest, TheStepAfterAGomoryCutIsMadeAlone) {
+  SolveTypicalProblem();
+  Key(Qt::Key_T);
+  ASSERT_TRUE(Form->ActSelfCheck->isChecked()) << "the mode is on between runs' parts too";
+  Click(Form->Gomory);
+  Click(Form->dopogr);
+  Click(Form->Step);
+  QApplication::processEvents();
+  EXPECT_FALSE(Form->Timer->isActive()) << "the cut's step waits for the student";
+  Key(Qt::Key_1);
+  EXPECT_EQ(Said(), QStringLiteral("Ещё не оптимум: в строке 3 правая часть -0.6 < 0."));
+  ClickCell(Form->TableB, 0, 0);
+  EXPECT_TRUE(Said().startsWith(QStringLiteral("Строка 1 не подходит"))) << Said().toStdString();
+  ClickCell(Form->TableB, 0, 2);
+  EXPECT_TRUE(Said().startsWith(QStringLiteral("Строка 3 — верно.")));
+  Key(Qt::Key_H);
+  EXPECT_TRUE(Said().contains(QStringLiteral("— верно"))) << Said().toStdString();
+  Next();
+  Key(Qt::Key_1);
+  Next();
+  EXPECT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
+  EXPECT_EQ(Form->Z->text(), QStringLiteral("3"));
+  const TRunEvent& Cut =
+      Session().Log.Events()[static_cast<std::size_t>(Session().Log.Position() - 2)];
+  EXPECT_TRUE(Cut.Student.Made);
+  EXPECT_EQ(Cut.Student.Attempts.size(), 4u) << "the early end, two rows and the hinted column";
+}
+
 }  // namespace
