@@ -68,8 +68,10 @@ void BM_CheckTypedTableau50x50(benchmark::State& State) {
     }
     benchmark::DoNotOptimize(Right);
   }
-  State.counters["cells"] = static_cast<double>(Typed.size());
-  State.counters["right"] = Right;
+  // A check that took a right value for wrong would measure another path.
+  if (Right != static_cast<int>(Typed.size())) {
+    State.SkipWithError("a value typed as the grids write it was not taken as right");
+  }
 }
 BENCHMARK(BM_CheckTypedTableau50x50)->Unit(benchmark::kMillisecond);
 
