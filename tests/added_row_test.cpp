@@ -19,12 +19,6 @@ TExactProblem NonbasicProblem() {
   return Lp({"1", "2"}, {Row({"1", "1"}, ">=", "4"), Row({"1", "1"}, ">=", "3")});
 }
 
-TExactRun Solved(const TExactProblem& Problem) {
-  TExactRun Run = Loaded(Problem);
-  EXPECT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
-  return Run;
-}
-
 // Row i of the tableau over columns 0..n+m, exactly and as its doubles.
 void ExpectRow(const TExactRun& Run, int i, std::vector<const char*> Expected) {
   for (std::size_t j = 0; j < Expected.size(); ++j) {

@@ -26,16 +26,6 @@
 
 namespace {
 
-using TGridRows = std::vector<QStringList>;
-
-TGridRows GridTexts(const TStringGrid* Grid) {
-  TGridRows Rows;
-  for (int Row = 0; Row < Grid->RowCount(); ++Row) {
-    Rows.push_back(RowTexts(Grid, Row, 0, Grid->ColCount() - 1));
-  }
-  return Rows;
-}
-
 const QStringList CostHeader{"x", "c", "от", "до", "входит при «от»", "входит при «до»", "dZ/dc"};
 const QStringList RowHeader{
     "строка",           "b",          "от",        "до", "теневая цена", "выходит при «от»",

@@ -59,11 +59,6 @@ struct TAnalysisCase {
   TDualExpected Dual;
 };
 
-TExactRun Solved(TExactRun Run) {
-  EXPECT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
-  return Run;
-}
-
 TExactRun WithRow(TExactRun Run, const TExactRow& Added) {
   Run.AddConstraint(Added);
   return Solved(std::move(Run));

@@ -18,12 +18,6 @@ namespace {
 
 class GomoryCutTest : public DecimalViewTest {};
 
-TExactRun Solved(const TExactProblem& Problem) {
-  TExactRun Run = Loaded(Problem);
-  EXPECT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
-  return Run;
-}
-
 struct TFraction {
   int Variable;
   const char* Fraction;

@@ -56,16 +56,6 @@ class JournalWindowTest : public FormTest {
   }
 };
 
-using TGridRows = std::vector<QStringList>;
-
-TGridRows GridTexts(const TStringGrid* Grid) {
-  TGridRows Rows;
-  for (int Row = 0; Row < Grid->RowCount(); ++Row) {
-    Rows.push_back(RowTexts(Grid, Row, 0, Grid->ColCount() - 1));
-  }
-  return Rows;
-}
-
 // The cells of the grid that carry the mark, as "column,row".
 std::vector<std::string> Marked(const TStringGrid* Grid, TCellMark Mark) {
   std::vector<std::string> Cells;

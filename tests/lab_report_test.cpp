@@ -16,8 +16,8 @@
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
-#include "support/problem_entry.h"
 #include "support/poppler.h"
+#include "support/problem_entry.h"
 #include "support/random_problems.h"
 #include "window/report_commands.h"
 
@@ -309,10 +309,9 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
 TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
   SolveTypicalProblem();
   QString Html = ReportHtmlHead();
-  ForEachReportSection(Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
-                       {}, [&Html](const TReportSection& Section) {
-                         Html += ReportSectionHtml(Section);
-                       });
+  ForEachReportSection(
+      Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full, {},
+      [&Html](const TReportSection& Section) { Html += ReportSectionHtml(Section); });
   const TReadHtml Report = ReadHtml(Html + ReportHtmlEnd());
   const qsizetype Heading = Report.Texts.indexOf(QStringLiteral("Анализ решения"));
   ASSERT_GT(Heading, Report.Texts.indexOf(QStringLiteral("Ответ")));
@@ -333,8 +332,8 @@ TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
                          {"2", "6", "2", "12", "1/5", "x1", "x2", "2", "4"}}}));
 
   const QString File = Path(QStringLiteral("анализ.pdf"));
-  WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions,
-                  TReportForm::Full, {});
+  WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
+                  {});
   const QString Text =
       Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
   for (const char* Expected : {"Анализ решения", "W = 4·y1 + 6·y2 → max",

@@ -35,11 +35,6 @@ struct TCheckCase {
   bool Holds;
 };
 
-TExactRun Solved(TExactRun Run) {
-  EXPECT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
-  return Run;
-}
-
 TExactRun WithRow(TExactRun Run, const TExactRow& Added) {
   Run.AddConstraint(Added);
   return Run;

@@ -1,10 +1,13 @@
 #include "support/exact_problems.h"
 
 #include "method/rational.h"
+#include "support/random_problems.h"
 
 #include <QString>
 
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 TRational Q(const std::string& Text) {
   return TextToRational(QString::fromStdString(Text));
@@ -37,6 +40,15 @@ TExactRun Loaded(const TExactProblem& Problem) {
   TExactRun Run;
   Run.Load(Problem);
   return Run;
+}
+
+TExactRun Solved(TExactRun Run) {
+  EXPECT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
+  return Run;
+}
+
+TExactRun Solved(const TExactProblem& Problem) {
+  return Solved(Loaded(Problem));
 }
 
 TExactProblem TypicalProblem() {

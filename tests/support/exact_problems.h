@@ -18,6 +18,10 @@ TExactProblem Lp(std::initializer_list<const char*> Costs, std::vector<TExactRow
 
 // A run loaded with the problem.
 TExactRun Loaded(const TExactProblem& Problem);
+// The run (or the problem's run) stepped to its end, which the test expects
+// to be an optimum.
+TExactRun Solved(TExactRun Run);
+TExactRun Solved(const TExactProblem& Problem);
 
 // Minimise x1 + x2 with x1 + 2 x2 >= 4 and 3 x1 + x2 >= 6: optimal after two
 // revised steps at x = (1.6, 1.2), both structural variables basic.

@@ -154,6 +154,14 @@ QStringList RowTexts(const TStringGrid* Grid, int Row, int FirstCol, int LastCol
   return Texts;
 }
 
+TGridRows GridTexts(const TStringGrid* Grid) {
+  TGridRows Rows;
+  for (int Row = 0; Row < Grid->RowCount(); ++Row) {
+    Rows.push_back(RowTexts(Grid, Row, 0, Grid->ColCount() - 1));
+  }
+  return Rows;
+}
+
 QStringList ColumnTexts(const TStringGrid* Grid, int Col, int FirstRow, int LastRow) {
   QStringList Texts;
   for (int Row = FirstRow; Row <= LastRow; ++Row) {

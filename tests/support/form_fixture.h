@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,9 @@ bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 5000);
 // The texts of a grid's row or column, for compact comparisons.
 QStringList RowTexts(const TStringGrid* Grid, int Row, int FirstCol, int LastCol);
 QStringList ColumnTexts(const TStringGrid* Grid, int Col, int FirstRow, int LastRow);
+// Every row of the grid, the fixed ones too.
+using TGridRows = std::vector<QStringList>;
+TGridRows GridTexts(const TStringGrid* Grid);
 
 // Each text reads as a number within Tolerance of the expected value.
 void ExpectNumbers(const QStringList& Texts, const std::vector<double>& Expected,
