@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(DUALSIMPLEX_VERSION));
   QTranslator QtTexts;
   InstallQtTexts(QtTexts);
   ReadLocaleDecimalSeparator();
@@ -18,6 +20,13 @@ int main(int argc, char** argv) {
   Parser.setApplicationDescription(
       QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
+  Parser.addVersionOption();
+  // The window's languages; which one shows is not chosen here yet.
+  const QStringList Languages{QStringLiteral("ru"), QStringLiteral("en")};
+  const QCommandLineOption Language(
+      QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Язык окна: ru или en."),
+      QCoreApplication::translate("CommandLine", "язык"));
+  Parser.addOption(Language);
   Parser.addPositionalArgument(QStringLiteral("файл"),
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
                                               "имя, которое начинается с «-», — после «--»."),
@@ -28,6 +37,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   Parser.process(App);
+  if (Parser.isSet(Language) && !Languages.contains(Parser.value(Language))) {
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("CommandLine",
+                                             "Языка «%1» у программы нет: --lang ru или --lang en.")
+                     .arg(Parser.value(Language))
+                     .toLocal8Bit()
+                     .constData());
+    return 1;
+  }
   TMainForm Form;
   Form.show();
   OpenCommandLineFiles(Parser.positionalArguments());
