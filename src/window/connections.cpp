@@ -49,6 +49,8 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActOpen, &TMainForm::OpenClick);
   BindAction(ActSave, &TMainForm::SaveClick);
   BindAction(ActReport, &TMainForm::ReportClick);
+  BindAction(ActPrint, &TMainForm::PrintClick);
+  BindAction(ActPrintPreview, &TMainForm::PrintPreviewClick);
   BindAction(ActCopy, &TMainForm::CopyClick);
   BindAction(ActCopyTableau, &TMainForm::CopyTableauClick);
   BindAction(ActStudent, &TMainForm::StudentClick);

@@ -78,6 +78,10 @@ class TMainForm : public QWidget {
   QAction* ActOpen;
   QAction* ActSave;
   QAction* ActReport;
+  // Файл → Печать… and Предварительный просмотр: the report through Qt's
+  // print and preview dialogs; enabled once a run has begun.
+  QAction* ActPrint;
+  QAction* ActPrintPreview;
   QAction* ActQuit;
   QAction* ActCopy;
   QAction* ActCopyTableau;
@@ -132,6 +136,9 @@ class TMainForm : public QWidget {
   void SaveClick(QObject* Sender);
   // Файл → Сохранить отчёт…: a file dialog, then SaveReport.
   void ReportClick(QObject* Sender);
+  // Файл → Печать… and Предварительный просмотр: the dialog, then PrintReport.
+  void PrintClick(QObject* Sender);
+  void PrintPreviewClick(QObject* Sender);
   // Правка → Копировать: the selected cells of the grid that has the focus;
   // Копировать таблицу целиком: the whole current tableau with its headers.
   void CopyClick(QObject* Sender);

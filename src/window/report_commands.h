@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QPrinter;
 class TMainForm;
 
 // The lab report of the window's run, HTML or PDF by the suffix (".html",
@@ -13,6 +14,10 @@ class TMainForm;
 // naming the file.
 void SaveReport(const QString& Path);
 void SaveReport(const QString& Path, TReportForm Form);
+
+// The same report, in the form the run gives, printed onto Printer in its
+// page layout (see report/report_print.h).
+void PrintReport(QPrinter& Printer);
 
 // What Копировать таблицу целиком copies: the tableau the window shows with
 // its headers; before a run, the first tableau of the problem typed so far
