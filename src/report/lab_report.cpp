@@ -72,10 +72,10 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
                             TReportForm Form) {
   TReportSection Section{Block(TKind::EntryHeading, EntryTitle(Event, View))};
   if (Event.Kind == TRunEvent::TKind::Step) {
-    const TJournalEntry Entry = JournalEntry(Event, Run, false, View);
-    if (Form == TReportForm::Full) {
-      AddTable(Section, Entry.BeforeCaption, Entry.Before);
-    }
+    const TJournalEntry Entry = JournalEntry(
+        Event, Run, Form == TReportForm::Full ? TEntryTableaux::Before : TEntryTableaux::None,
+        View);
+    AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
     if (!Entry.Student.isEmpty()) {
