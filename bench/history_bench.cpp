@@ -1,21 +1,17 @@
 // Going back one step in the history of a whole run of the largest problem,
 // as the window does it (the state shown again, its exact run replayed, the
 // view updated and painted, offscreen), what keeping a state after each
-// tick costs, keeping a run for the log and getting it back, and the lab
-// report of the whole run written to its file, HTML and PDF. Two-decimal and
-// 15-digit data.
+// tick costs, and keeping a run for the log and getting it back. Two-decimal
+// and 15-digit data.
 #include "method/packed_run.h"
 #include "platform/string_grid.h"
-#include "report/report_file.h"
 #include "support/exact_problems.h"
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 #include "window/window_history.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -116,23 +112,5 @@ void BM_UnpackRun50x50(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_UnpackRun50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// The report of the largest run, 15-digit data, as Файл → Сохранить отчёт
-// writes it: HTML (0) or PDF (1), every tableau of the run.
-void BM_Report50x50(benchmark::State& State) {
-  Problem = TProblemState{};
-  TMainForm Form;
-  SolveLargest(Form, TDataKind::FifteenDigit);
-  const QTemporaryDir Folder;
-  const QString Path =
-      Folder.filePath(State.range(0) == 0 ? QStringLiteral("r.html") : QStringLiteral("r.pdf"));
-  for (auto _ : State) {
-    WriteReportFile(Path, Form.Session().Log, QDate(2026, 6, 7), TNumberView::Decimals,
-                    TReportForm::Full, {});
-  }
-  // A label, not a counter: the CSV wants the same counters in every run of a binary.
-  State.SetLabel(std::to_string(Form.Session().Run.Steps()) + " steps");
-}
-BENCHMARK(BM_Report50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

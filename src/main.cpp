@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cstdio>
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
       QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
   Parser.addVersionOption();
+  // The window's languages; which one shows is not chosen here yet.
+  const QStringList Languages{QStringLiteral("ru"), QStringLiteral("en")};
+  const QCommandLineOption Language(
+      QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Язык окна: ru или en."),
+      QCoreApplication::translate("CommandLine", "язык"));
+  Parser.addOption(Language);
   Parser.addPositionalArgument(QStringLiteral("файл"),
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
                                               "имя, которое начинается с «-», — после «--»."),
@@ -36,6 +43,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   Parser.process(App);
+  if (Parser.isSet(Language) && !Languages.contains(Parser.value(Language))) {
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("CommandLine",
+                                             "Языка «%1» у программы нет: --lang ru или --lang en.")
+                     .arg(Parser.value(Language))
+                     .toLocal8Bit()
+                     .constData());
+    return 1;
+  }
   if (VariantsAsked(Parser)) {
     return RunVariantsCommand(Parser);
   }

@@ -1,6 +1,7 @@
-// The program's own command line, run as a user runs it: a file name that
-// begins with "-" is taken after "--", and the refusal without it says so; a
-// kill while a file loads leaves nothing in the temporary folder.
+// The program's own command line, run as a user runs it: --version, --help
+// and --lang; a file name that begins with "-" is taken after "--", and the
+// refusal without it says so; a kill while a file loads leaves nothing in the
+// temporary folder.
 #include "support/file_problems.h"
 #include "window/problem_files.h"
 
@@ -64,6 +65,51 @@ TEST_F(CommandLineTest, ANameThatBeginsWithADashOpensAfterTwoDashes) {
   EXPECT_EQ(Opened.state(), QProcess::Running);
   Opened.kill();
   Opened.waitForFinished();
+}
+
+// What the program prints and how it ends, for the options that end it at once.
+TEST_F(CommandLineTest, VersionHelpAndAnUnknownLanguageEndAtOnce) {
+  struct TCase {
+    QStringList Arguments;
+    int Code;
+    const char* Said;  // in standard output, or standard error when Code is not 0
+  } Cases[] = {
+      {{QStringLiteral("--version")}, 0, "dualsimplex " DUALSIMPLEX_VERSION "\n"},
+      {{QStringLiteral("-v")}, 0, "dualsimplex " DUALSIMPLEX_VERSION "\n"},
+      {{QStringLiteral("--lang"), QStringLiteral("de")},
+       1,
+       "Языка «de» у программы нет: --lang ru или --lang en.\n"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess Process;
+    Start(Process, Case.Arguments);
+    ASSERT_TRUE(Process.waitForFinished(10000));
+    EXPECT_EQ(Process.exitCode(), Case.Code);
+    const QByteArray Said =
+        Case.Code == 0 ? Process.readAllStandardOutput() : Process.readAllStandardError();
+    EXPECT_EQ(QString::fromUtf8(Said), QString::fromUtf8(Case.Said));
+  }
+  QProcess Help;
+  Start(Help, {QStringLiteral("--help")});
+  ASSERT_TRUE(Help.waitForFinished(10000));
+  EXPECT_EQ(Help.exitCode(), 0);
+  const QString Options = QString::fromUtf8(Help.readAllStandardOutput());
+  for (const char* Option : {"--help", "--version", "--lang <язык>", "файл"}) {
+    EXPECT_TRUE(Options.contains(QString::fromUtf8(Option))) << Option;
+  }
+}
+
+// Both languages open the window (which one it shows is not chosen yet).
+TEST_F(CommandLineTest, EitherLanguageOpensTheWindow) {
+  for (const QString& Language : {QStringLiteral("ru"), QStringLiteral("en")}) {
+    QProcess Opened;
+    Start(Opened, {QStringLiteral("--lang"), Language});
+    EXPECT_FALSE(Opened.waitForFinished(1000)) << Language.toStdString();
+    EXPECT_EQ(Opened.state(), QProcess::Running);
+    Opened.kill();
+    Opened.waitForFinished();
+  }
 }
 
 TEST(CommandLineRefusalTest, OnlyADashedArgumentBeforeTwoDashesGetsTheHint) {

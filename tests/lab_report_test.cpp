@@ -6,6 +6,7 @@
 #include "report/lab_report.h"
 #include "history/journal_entry.h"
 #include "history/run_log.h"
+#include "history/tableau_table.h"
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
@@ -26,9 +27,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
@@ -407,19 +410,24 @@ TEST_F(LabReportTest, ALongProblemAndAWideTableauStayWithinThePages) {
   }
 }
 
+// The tableaux of a report, and its ratio tests.
+long Tables(const TReadHtml& Report, const char* Corner = "NB") {
+  return std::count_if(Report.Tables.begin(), Report.Tables.end(), [Corner](const TTable& Table) {
+    return Table.front().front() == QString::fromUtf8(Corner);
+  });
+}
+
 // Klee and Minty's problem in 8 variables takes 255 steps: its report is
-// short and says so, a line a step and the first tableau alone, unless the
-// full report is chosen; in 7 variables, 127 steps, it is full.
+// short and says so, each step with its sentence and ratio test, the last
+// tableau alone, unless the full report is chosen; in 7 variables, 127
+// steps, it is full, and the dialog offers no other.
 TEST_F(LabReportTest, ALongRunIsReportedShortUnlessTheFullReportIsChosen) {
-  const auto Tables = [](const TReadHtml& Report) {
-    return std::count_if(Report.Tables.begin(), Report.Tables.end(), [](const TTable& Table) {
-      return Table.front().front() == QStringLiteral("NB");
-    });
-  };
   EnterProblem(*Form, KleeMinty(7));
   Click(Form->Step);
   ASSERT_TRUE(RunToOutcome());
   EXPECT_EQ(DefaultReportForm(Session().Log), TReportForm::Full);
+  EXPECT_EQ(ReportFileFilters(Session().Log),
+            QStringLiteral("Отчёт HTML (*.html);;Отчёт PDF (*.pdf)"));
   SaveThroughTheMenu(QStringLiteral("семь.html"), 0);
   EXPECT_EQ(Tables(ReadHtml(Read(Path(QStringLiteral("семь.html"))))), 127 + 1);
 
@@ -428,24 +436,99 @@ TEST_F(LabReportTest, ALongRunIsReportedShortUnlessTheFullReportIsChosen) {
   Click(Form->Step);
   ASSERT_TRUE(RunToOutcome());
   EXPECT_EQ(DefaultReportForm(Session().Log), TReportForm::Short);
+  EXPECT_EQ(ReportFileFilters(Session().Log),
+            QStringLiteral("Краткий отчёт HTML (*.html);;Краткий отчёт PDF (*.pdf);;"
+                           "Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)"));
   SaveThroughTheMenu(QStringLiteral("краткий.html"), 0);
   EXPECT_EQ(Form->Hint->text(),
             QStringLiteral("Краткий отчёт сохранён в файл «краткий.html»: в решении больше 200 "
                            "шагов, полный отчёт — «Полный отчёт» в списке типов файла."));
   const TReadHtml Short = ReadHtml(Read(Path(QStringLiteral("краткий.html"))));
   EXPECT_EQ(Tables(Short), 1);
+  EXPECT_EQ(Tables(Short, "Кандидат"), 255);
   EXPECT_TRUE(Short.Texts.contains(
-      QStringLiteral("Отчёт краткий: в решении больше 200 шагов, поэтому каждый шаг записан "
-                     "одной строкой журнала, а из таблиц показана только исходная.")));
+      QStringLiteral("Отчёт краткий: в решении больше 200 шагов, поэтому у каждого шага показаны "
+                     "его объяснение и отношения, а из таблиц — только последняя.")));
   const QString Lines = Short.Texts.filter(QStringLiteral("Шаг ")).join(QLatin1Char('\n'));
   for (int Step = 1; Step <= 255; ++Step) {
     EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: выходит ").arg(Step))) << Step;
+    EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: строка ").arg(Step))) << Step;
   }
   EXPECT_TRUE(Short.Texts.contains(QStringLiteral("Ответ")));
+  EXPECT_TRUE(Short.Texts.contains(QStringLiteral("Последняя таблица:")));
+  EXPECT_FALSE(Short.Texts.contains(QStringLiteral("Таблица перед шагом 1:")));
 
   SaveThroughTheMenu(QStringLiteral("полный.html"), 2);
   EXPECT_EQ(Form->Hint->text(), QStringLiteral("Отчёт сохранён в файл «полный.html»."));
   EXPECT_EQ(Tables(ReadHtml(Read(Path(QStringLiteral("полный.html"))))), 255 + 1);
+}
+
+// A problem of more than ten rows is reported short, and says why: its last
+// tableau is the one the answer gives; the full report stays a filter away.
+TEST_F(LabReportTest, AProblemOfMoreThanTenRowsIsReportedShort) {
+  std::mt19937_64 Random(11);
+  EnterProblem(*Form, RandomFeasibleProblem(Random, 4, 11));
+  ASSERT_TRUE(RunToOutcome());
+  EXPECT_EQ(DefaultReportForm(Session().Log), TReportForm::Short);
+  SaveThroughTheMenu(QStringLiteral("краткий.pdf"), 1);
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Краткий отчёт сохранён в файл «краткий.pdf»: в задаче больше 10 "
+                           "ограничений, полный отчёт — «Полный отчёт» в списке типов файла."));
+  const QString Text = Poppler(QStringLiteral("pdftotext"),
+                               {Path(QStringLiteral("краткий.pdf")), QStringLiteral("-")})
+                           .simplified();
+  EXPECT_TRUE(Text.contains(
+      QStringLiteral("Отчёт краткий: в задаче больше 10 ограничений, поэтому у каждого шага "
+                     "показаны его объяснение и отношения, а из таблиц — только последняя.")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("Таблица перед шагом")));
+  // The last tableau's cells, as the full report's last step shows them.
+  const TTextTable Last = TableauTable(Session().Run, TNumberView::Decimals);
+  const QString LastRow =
+      QStringList{Last.At(1, 0).Text, Last.At(1, 1).Text, Last.At(1, 2).Text}.join(
+          QLatin1Char(' '));
+  EXPECT_TRUE(Text.contains(QStringLiteral("Последняя таблица: NB B x1")));
+  EXPECT_TRUE(Text.contains(LastRow)) << LastRow.toStdString();
+
+  SaveThroughTheMenu(QStringLiteral("полный.html"), 2);
+  const TReadHtml Full = ReadHtml(Read(Path(QStringLiteral("полный.html"))));
+  EXPECT_EQ(Tables(Full), Session().Run.Steps() + 1);
+}
+
+// A report that takes long shows its progress after half a second; its
+// button cancels it, and then nothing is written: not the file, not a
+// temporary one, and a file already there stays as it was.
+TEST_F(LabReportTest, ALongReportCanBeCancelledAndThenWritesNothing) {
+  EnterProblem(*Form, LargestProblem(1));
+  ASSERT_TRUE(RunToOutcome());
+  const QString Old = Path(QStringLiteral("полный.pdf"));
+  WriteFile(Old, "an old report\n");
+  QString Shown;
+  ASSERT_TRUE(
+      AnswerFileDialog([this] { Form->ActReport->trigger(); },
+                       [&](QFileDialog& Dialog) {
+                         Dialog.selectNameFilter(Dialog.nameFilters().value(3));
+                         // Yes to replacing the old file, then Cancel in the progress.
+                         WhenModal([&Shown](QWidget* Modal) {
+                           auto* Replace = qobject_cast<QMessageBox*>(Modal);
+                           ASSERT_NE(Replace, nullptr);
+                           WhenModal([&Shown](QWidget* Next) {
+                             auto* Progress = qobject_cast<QProgressDialog*>(Next);
+                             ASSERT_NE(Progress, nullptr);
+                             Shown = Progress->labelText();
+                             QTest::mouseClick(Progress->findChild<QPushButton*>(), Qt::LeftButton);
+                           });
+                           QTest::mouseClick(Replace->button(QMessageBox::Yes), Qt::LeftButton);
+                         });
+                         EnterFileName(Dialog, Old);
+                       }));
+  EXPECT_EQ(Shown, QStringLiteral("Отчёт сохраняется…"));
+  EXPECT_EQ(
+      Form->Hint->text(),
+      QStringLiteral("Отчёт не сохранён: сохранение отменено, файл «полный.pdf» не записан."));
+  EXPECT_EQ(FileBytes(Old), QByteArray("an old report\n"));
+  EXPECT_EQ(QDir(Path(QString())).entryList(QDir::Files),
+            QStringList{QStringLiteral("полный.pdf")});
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(LabReportTest, AReportThatCannotBeWrittenSaysWhyAndNamesTheFile) {

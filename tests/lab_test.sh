@@ -1,9 +1,14 @@
 #!/bin/bash
 # ./lab where it must stop before it builds anything: no display, packages
 # that cannot be installed (no sudo, sudo refusing, apt failing, apt claiming
-# success), an unknown command; and its help against the commands it takes.
-# Stand-ins for id, dpkg-query, sudo and apt-get are the only ones on PATH
-# besides a few plain tools, so nothing is installed or built.
+# success), the comma locale missing, an unknown command; its help against
+# the commands it takes; and how ./lab test goes through its passes: each
+# announced, a failed one noted while the others still run, the summary and
+# the exit code, the pass as nobody when root, a private XDG_RUNTIME_DIR.
+# Stand-ins for id, dpkg-query, sudo, apt-get, localedef, cmake, ctest,
+# setpriv, chown and the fuzzers are the only ones on PATH besides a few
+# plain tools, and lab runs from a copy in a folder of its own, so nothing is
+# installed or built.
 # Usage: lab_test.sh PATH_TO_LAB
 set -uo pipefail
 LAB=$1
@@ -11,8 +16,10 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 FAILURES=0
 
-mkdir -p "$WORK/tools" "$WORK/sudo"
-for tool in bash cat dirname env grep nproc tr; do
+mkdir -p "$WORK/tools" "$WORK/sudo" "$WORK/tree/build/tests" "$WORK/tree/build-fuzz"
+cp "$LAB" "$WORK/tree/lab"
+LAB=$WORK/tree/lab
+for tool in bash cat cp dirname env grep mkdir mktemp nproc rm stat tail tr; do
   ln -s "$(command -v "$tool")" "$WORK/tools/$tool"
 done
 cat >"$WORK/tools/id" <<'EOF'
@@ -58,7 +65,28 @@ cat >"$WORK/tools/localedef" <<'EOF'
 echo "localedef $*" >>"$STUB_LOG"
 [ "$STUB_LOCALEDEF" != fail ]
 EOF
-chmod +x "$WORK/tools/"* "$WORK/sudo/sudo"
+# Records its arguments; fails (with make's code) where they hold STUB_CMAKE_FAIL.
+cat >"$WORK/tools/cmake" <<'EOF'
+#!/bin/bash
+echo "cmake $*" >>"$STUB_LOG"
+[ -z "$STUB_CMAKE_FAIL" ] || [[ "$*" != *"$STUB_CMAKE_FAIL"* ]] || exit 2
+EOF
+# Records its arguments, the locale and the runtime folder with its owner and
+# mode; fails (with ctest's code) under the comma locale when STUB_CTEST_FAIL=comma.
+cat >"$WORK/tools/ctest" <<'EOF'
+#!/bin/bash
+echo "ctest $* LC_ALL=${LC_ALL:-} runtime=$(stat -c '%a' "$XDG_RUNTIME_DIR")" >>"$STUB_LOG"
+echo "$XDG_RUNTIME_DIR" >"$STUB_LOG.runtime"
+[ "$STUB_CTEST_FAIL" != comma ] || [ -z "${LC_ALL:-}" ] || exit 8
+EOF
+for tool in setpriv chown; do
+  printf '#!/bin/bash\necho "%s $*" >>"$STUB_LOG"\n' "$tool" >"$WORK/tools/$tool"
+done
+for target in text_to_float float_to_text problem_file; do
+  printf '#!/bin/bash\necho "fuzz %s" >>"$STUB_LOG"\n' "$target" >"$WORK/tree/build-fuzz/${target}_fuzz"
+done
+: >"$WORK/tree/build/tests/problem_file_window_test"
+chmod +x "$WORK/tools/"* "$WORK/sudo/sudo" "$WORK/tree/build-fuzz/"*
 
 fail() {
   echo "FAILED $CASE: $*"
@@ -78,8 +106,8 @@ run_lab() {
   : >"$WORK/log"
   local path="$WORK/tools"
   [[ " $* " == *" STUB_SUDO="* ]] && path="$WORK/tools:$WORK/sudo"
-  env -i PATH="$path" HOME="$WORK" STUB_LOG="$WORK/log" STUB_UID=1000 STUB_MISSING= STUB_APT=ok \
-    STUB_LOCALES= STUB_LOCALEDEF=ok \
+  env -i PATH="$path" HOME="$WORK" TMPDIR="$WORK" STUB_LOG="$WORK/log" STUB_UID=1000 \
+    STUB_MISSING= STUB_APT=ok STUB_LOCALES= STUB_LOCALEDEF=ok STUB_CMAKE_FAIL= STUB_CTEST_FAIL= \
     "$@" "$LAB" "$command" </dev/null >"$WORK/stdout" 2>"$WORK/stderr"
   CODE=$?
 }
@@ -119,13 +147,19 @@ done
 
 run_lab "sudo refuses" run DISPLAY=:7 "STUB_MISSING=pkg-config libgmp-dev" STUB_SUDO=refuse
 expect_code 4
+# What is missing is said before anything is tried.
+said=$(grep -nxF "lab: ./lab run needs what this machine lacks: the packages pkg-config libgmp-dev" \
+  "$WORK/stderr" | cut -d: -f1)
+refused=$(grep -nxF "Sorry, user tester may not run sudo on this machine." "$WORK/stderr" | cut -d: -f1)
+[ -n "$said" ] && [ -n "$refused" ] && [ "$said" -lt "$refused" ] ||
+  fail "did not say what is missing before it tried"
 expect_line "Sorry, user tester may not run sudo on this machine."
 expect_line "lab: these packages are missing and could not be installed: pkg-config libgmp-dev"
 expect_line "lab: install them with the following command, then run ./lab run again:"
 expect_line "  sudo apt-get update && sudo apt-get install -y --no-install-recommends pkg-config libgmp-dev"
 expect_log "sudo -n apt-get update -qq"
 
-run_lab "root, apt fails" test STUB_UID=0 \
+run_lab "root, apt fails" test STUB_UID=0 STUB_LOCALES=ru_RU.utf8 \
   "STUB_MISSING=qt6-base-dev libgtest-dev clang libclang-rt-dev" STUB_APT=fail
 expect_code 4
 expect_line "  apt-get update && apt-get install -y --no-install-recommends qt6-base-dev libgtest-dev clang libclang-rt-dev"
@@ -135,11 +169,24 @@ expect_log "apt-get update -qq"
 run_lab "apt claims success" test STUB_MISSING=all STUB_SUDO=pass
 expect_code 4
 expect_log "sudo -n env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends"
-grep -q "^apt-get install .* libgtest-dev .*clang libclang-rt-dev$" "$WORK/log" ||
+grep -q "^apt-get install .* libgtest-dev .*clang libclang-rt-dev .*lintian$" "$WORK/log" ||
   fail "did not install the test packages"
 expect_no_word libclang-rt-14-dev
 
 grep -q "^apt-get install .* locales " "$WORK/log" || fail "did not install locales for the tests"
+
+# Every root step in one command: the packages, then the locale they bring localedef for.
+run_lab "packages and the locale missing, not root, no sudo" test "STUB_MISSING=locales clang"
+expect_code 4
+expect_line "lab: ./lab test needs what this machine lacks: the packages locales clang; the locale ru_RU.UTF-8"
+expect_line "lab: install them and make it with the following command, then run ./lab test again:"
+expect_line "  su -c 'apt-get update && apt-get install -y --no-install-recommends locales clang && localedef -i ru_RU -f UTF-8 ru_RU.UTF-8'"
+[ ! -s "$WORK/log" ] || fail "tried without root"
+
+run_lab "root, apt fails, the locale missing" test STUB_UID=0 STUB_MISSING=lintian STUB_APT=fail
+expect_code 4
+expect_line "  apt-get update && apt-get install -y --no-install-recommends lintian && localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+! grep -q "^localedef" "$WORK/log" || fail "made the locale before the packages were in"
 
 run_lab "no comma locale, not root, no sudo" test STUB_LOCALEDEF=fail
 expect_code 5
@@ -156,6 +203,37 @@ run_lab "sudo refuses to make the locale" test STUB_SUDO=refuse
 expect_code 5
 expect_log "sudo -n localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
 expect_line "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+
+# The passes of ./lab test on a machine that has all it needs.
+ready=(STUB_LOCALES=ru_RU.utf8)
+
+run_lab "every pass passes, not root" test "${ready[@]}"
+expect_code 0
+[ "$(grep -c "^lab: pass [0-9]*: " "$WORK/stdout")" -eq 5 ] || fail "did not announce five passes"
+grep -qx "lab: all 5 passes passed" "$WORK/stdout" || fail "no line that all passed"
+! grep -q "^setpriv" "$WORK/log" || fail "ran a pass as nobody without root"
+[ "$(grep -c "^ctest .*runtime=700$" "$WORK/log")" -eq 3 ] ||
+  fail "the tests did not run three times with a private XDG_RUNTIME_DIR"
+[ ! -e "$(cat "$WORK/log.runtime")" ] || fail "left the runtime folder behind"
+expect_no_word XDG_RUNTIME_DIR
+
+run_lab "a failing pass, root" test STUB_UID=0 STUB_CTEST_FAIL=comma "${ready[@]}"
+expect_code 1
+comma_pass="the tests under LC_ALL=ru_RU.UTF-8, where the decimal separator is the comma"
+expect_line "lab: pass 3 FAILED: $comma_pass"
+expect_line "lab: 1 of 6 passes failed:"
+expect_line "lab:   $comma_pass"
+grep -q "^setpriv --reuid=65534 --regid=65534 --clear-groups env -i .* QT_QPA_PLATFORM=offscreen .*/problem_file_window_test" \
+  "$WORK/log" || fail "did not run the tests that depend on the user as nobody"
+grep -q "^ctest --test-dir build-asan" "$WORK/log" || fail "no sanitizer pass after the failed one"
+grep -qx "fuzz problem_file" "$WORK/log" || fail "no fuzz pass after the failed one"
+
+run_lab "a failed build" test STUB_UID=0 "STUB_CMAKE_FAIL=--build build -j" "${ready[@]}"
+expect_code 1
+expect_line "lab: 4 of 6 passes failed:"
+expect_line "lab:   the tests, offscreen (not run: its build failed)"
+! grep -q "^ctest --test-dir build " "$WORK/log" || fail "ran the tests of a failed build"
+grep -q "^ctest --test-dir build-asan" "$WORK/log" || fail "no sanitizer pass after the failed build"
 
 run_lab "unknown command" frobnicate
 expect_code 2

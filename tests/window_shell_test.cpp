@@ -55,6 +55,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
        {{Form->ActOpen, "&Открыть…"},
         {Form->ActSave, "&Сохранить…"},
         {Form->ActReport, "Сохранить о&тчёт…"},
+        {Form->ActPrint, "&Печать…"},
+        {Form->ActPrintPreview, "Предварительный п&росмотр"},
         {Form->ActStudent, "&Данные студента…"},
         {Form->ActVariants, "Варианты для &группы…"},
         {Form->ActOpenVariant, "Открыть в&ариант…"},
@@ -113,6 +115,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
   } Shortcuts[] = {
       {Form->ActOpen, Qt::CTRL | Qt::Key_O},
       {Form->ActSave, Qt::CTRL | Qt::Key_S},
+      {Form->ActPrint, Qt::CTRL | Qt::Key_P},
       {Form->ActQuit, Qt::CTRL | Qt::Key_Q},
       {Form->ActCopy, Qt::CTRL | Qt::Key_C},
       {Form->ActFractions, Qt::CTRL | Qt::Key_D},

@@ -33,6 +33,13 @@ QString Reason(QFileDevice::FileError Error) {
   }
 }
 
+// Qt 6.4 reports an open that the system refused as OpenError, not as
+// PermissionsError; whether the user may do it at all tells the two apart
+// (root may, so root is told as before).
+QFileDevice::FileError OpenFailure(QFileDevice::FileError Error, bool Allowed) {
+  return Error == QFileDevice::OpenError && !Allowed ? QFileDevice::PermissionsError : Error;
+}
+
 // Only a regular file is read. Anything else is refused by its kind before it
 // is opened: opening a FIFO waits for a writer, and reading a device or a
 // socket may never end.
@@ -77,7 +84,9 @@ QByteArray ReadWholeFile(const QString& Path) {
   const QString TooLarge = QStringLiteral("Файл %1 слишком велик для задачи: больше 1 МБ");
   QFile File(Path);
   if (!File.open(QIODevice::ReadOnly)) {
-    Raise(QStringLiteral("Файл %1 не открывается: ") + Reason(File.error()), Path);
+    Raise(QStringLiteral("Файл %1 не открывается: ") +
+              Reason(OpenFailure(File.error(), QFileInfo(Path).isReadable())),
+          Path);
   }
   if (File.size() > MaxProblemFileBytes) {
     Raise(TooLarge, Path);
@@ -112,7 +121,9 @@ void WriteFileAsItGoes(const QString& Path, const std::function<bool(QIODevice& 
   // Unbuffered: a buffered write that fails only when commit flushes it is
   // committed all the same (Qt 6.4), which would put a cut-off file in place.
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") + Reason(File.error()), Path);
+    Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") +
+              Reason(OpenFailure(File.error(), QFileInfo(Info.absolutePath()).isWritable())),
+          Path);
   }
   const bool Written = Write(File) && File.error() == QFileDevice::NoError;
   if (!Written || !File.commit()) {

@@ -26,16 +26,20 @@ QString EntryTitle(const TRunEvent& Event, TNumberView View) {
   return QStringLiteral("Оптимум");
 }
 
-TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter,
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, TEntryTableaux Tableaux,
                            TNumberView View) {
+  const bool WithBefore = Tableaux != TEntryTableaux::None;
+  const bool WithAfter = Tableaux == TEntryTableaux::BeforeAndAfter;
   TJournalEntry Entry;
   Entry.Title = EntryTitle(Event, View);
   Entry.Origin = Event.Origin;
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     TExactRun After = Before;
     ApplyEvent(After, Event);
-    Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
-    Entry.Before = TableauTable(Before, View);
+    if (WithBefore) {
+      Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
+      Entry.Before = TableauTable(Before, View);
+    }
     Entry.Sentence = ExplainAddedConstraint(Event.Added, After, View);
     if (WithAfter) {
       Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
@@ -44,10 +48,12 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool
     return Entry;
   }
   const TStepRecord Record = Event.Record();
-  Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
-                            ? QStringLiteral("Оптимальная таблица:")
-                            : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);
-  Entry.Before = TableauTable(Before, View, &Record);
+  if (WithBefore) {
+    Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
+                              ? QStringLiteral("Оптимальная таблица:")
+                              : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);
+    Entry.Before = TableauTable(Before, View, &Record);
+  }
   Entry.Ratios = RatioTable(Record, View);
   Entry.Sentence = ExplainStep(Record, Before, View);
   Entry.Student = StudentLine(Event.Student, Before.VarCount(), Before.ConCount());
@@ -61,5 +67,6 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool
 }
 
 TJournalEntry JournalEntry(const TRunLog& Log, int k, TNumberView View) {
-  return JournalEntry(Log.Events()[static_cast<std::size_t>(k)], Log.RunAfter(k), true, View);
+  return JournalEntry(Log.Events()[static_cast<std::size_t>(k)], Log.RunAfter(k),
+                      TEntryTableaux::BeforeAndAfter, View);
 }

@@ -25,8 +25,12 @@ extern const QString RatioTestCaption;
 // The line of the event in the journal's list; needs no replay.
 QString EntryTitle(const TRunEvent& Event, TNumberView View);
 
-// Event from the run before it, numbers in View; the tableau after it only WithAfter.
-TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, bool WithAfter,
+// Which tableaux an entry holds: none (the short report's), the one the
+// event found (the full report's), or that and the one it made (the journal's).
+enum class TEntryTableaux { None, Before, BeforeAndAfter };
+
+// Event from the run before it, numbers in View, with the tableaux given.
+TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, TEntryTableaux Tableaux,
                            TNumberView View);
 // Event k (0-based) of the log, the run before it replayed.
 TJournalEntry JournalEntry(const TRunLog& Log, int k, TNumberView View);

@@ -8,6 +8,7 @@
 #include "report/table_formats.h"
 #include "sentences/step_explanation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -66,11 +67,14 @@ TReportSection ProblemSection(const TRunLog& Log, TNumberView View) {
 }
 
 // The entry of Event, from Run as it stood before the event; Run goes on to
-// the run after it.
-TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView View) {
+// the run after it. A step of the short report leaves out the tableau it found.
+TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView View,
+                            TReportForm Form) {
   TReportSection Section{Block(TKind::EntryHeading, EntryTitle(Event, View))};
   if (Event.Kind == TRunEvent::TKind::Step) {
-    const TJournalEntry Entry = JournalEntry(Event, Run, false, View);
+    const TJournalEntry Entry = JournalEntry(
+        Event, Run, Form == TReportForm::Full ? TEntryTableaux::Before : TEntryTableaux::None,
+        View);
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
     AddTable(Section, RatioTestCaption, Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
@@ -105,8 +109,10 @@ TStepOutcome ShownOutcome(const TRunLog& Log) {
 }
 
 // The optimum with its check, no feasible solution, or a run that has not
-// ended yet with the tableau it stands at; Now is the run where the window stands.
-TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberView View) {
+// ended yet with the tableau it stands at; Now is the run where the window
+// stands. The short report, which shows no step's tableau, ends with the last one.
+TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberView View,
+                             TReportForm Form) {
   const TRunEvent* Last = LastShown(Log);
   TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
   switch (ShownOutcome(Log)) {
@@ -123,7 +129,11 @@ TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberVi
           Block(TKind::Text,
                 QStringLiteral("Решение ещё не закончено: сделано шагов — %1.").arg(Now.Steps())));
       AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now, View));
-      break;
+      return Section;
+  }
+  if (Form == TReportForm::Short) {
+    AddTable(Section, QCoreApplication::translate("Report", "Последняя таблица:"),
+             TableauTable(Now, View));
   }
   return Section;
 }
@@ -194,11 +204,12 @@ std::vector<TReportSection> AnalysisSections(const TExactRun& Now, TNumberView V
 
 // The end of the report: the student's work summed up, the answer, and at
 // an optimum its analysis; Now is the run where the window stands.
-void TakeEnd(const TRunLog& Log, const TExactRun& Now, TNumberView View, const TSectionSink& Take) {
+void TakeEnd(const TRunLog& Log, const TExactRun& Now, TNumberView View, TReportForm Form,
+             const TSectionSink& Take) {
   if (const TReportSection StudentWork = StudentSection(Log); !StudentWork.empty()) {
     Take(StudentWork);
   }
-  Take(AnswerSection(Log, Now, View));
+  Take(AnswerSection(Log, Now, View, Form));
   if (ShownOutcome(Log) == TStepOutcome::Optimal) {
     for (const TReportSection& Section : AnalysisSections(Now, View)) {
       Take(Section);
@@ -235,13 +246,20 @@ QString BlockHtml(const TReportBlock& Block) {
 
 }  // namespace
 
-TReportForm DefaultReportForm(const TRunLog& Log) {
+TShortReason ShortReportReason(const TRunLog& Log) {
+  if (static_cast<int>(Log.Entered().Rows.size()) > ShortReportRows) {
+    return TShortReason::Rows;
+  }
   int Steps = 0;
   for (int k = 0; k < Log.Position(); ++k) {
     const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
     Steps += Event.Kind == TRunEvent::TKind::Step && Event.Step.Outcome() == TStepOutcome::Pivot;
   }
-  return Steps > ShortReportSteps ? TReportForm::Short : TReportForm::Full;
+  return Steps > ShortReportSteps ? TShortReason::Steps : TShortReason::None;
+}
+
+TReportForm DefaultReportForm(const TRunLog& Log) {
+  return ShortReportReason(Log) == TShortReason::None ? TReportForm::Full : TReportForm::Short;
 }
 
 void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView View, TReportForm Form,
@@ -272,25 +290,21 @@ void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView Vie
   // The heading stays with the first entry on its page.
   TReportSection Heading{Block(TKind::Heading, QStringLiteral("Решение"))};
   if (Form == TReportForm::Short) {
+    const TShortReason Reason = ShortReportReason(Log);
+    const QString What = QCoreApplication::translate(
+        "Report",
+        "у каждого шага показаны его объяснение и отношения, а из таблиц — только последняя");
+    const QString Why =
+        Reason == TShortReason::Steps
+            ? QCoreApplication::translate("Report", "в решении больше %1 шагов")
+                  .arg(ShortReportSteps)
+            : QCoreApplication::translate("Report", "в задаче больше %1 ограничений")
+                  .arg(ShortReportRows);
     Heading.push_back(Block(
-        TKind::Text, QStringLiteral("Отчёт краткий: в решении больше %1 шагов, поэтому каждый "
-                                    "шаг записан одной строкой журнала, а из таблиц показана "
-                                    "только исходная.")
-                         .arg(ShortReportSteps)));
-    AddTable(Heading, QStringLiteral("Исходная таблица:"), TableauTable(Log.RunAfter(0), View));
-    Take(Heading);
-    // The lines in groups that a page keeps together where they fit.
-    constexpr int LinesInGroup = 50;
-    for (int k = 0; k < Events; k += LinesInGroup) {
-      QStringList Lines;
-      for (int Line = k; Line < std::min(Events, k + LinesInGroup); ++Line) {
-        Lines << EntryTitle(Log.Events()[static_cast<std::size_t>(Line)], View);
-      }
-      Take({Block(TKind::Text, Lines.join(QLatin1Char('\n')))});
-      Told(std::min(Events, k + LinesInGroup));
-    }
-    TakeEnd(Log, Log.RunAfter(Events), View, Take);
-    return;
+        TKind::Text, Reason == TShortReason::None
+                         ? QCoreApplication::translate("Report", "Отчёт краткий: %1.").arg(What)
+                         : QCoreApplication::translate("Report", "Отчёт краткий: %1, поэтому %2.")
+                               .arg(Why, What)));
   }
   bool HeadingTaken = false;
   const auto TakeAfterHeading = [&](TReportSection Section) {
@@ -303,10 +317,10 @@ void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView Vie
   // One walk through the run: each event from the run before it.
   TExactRun Run = Log.RunAfter(0);
   for (int k = 0; k < Events; ++k) {
-    TakeAfterHeading(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View));
+    TakeAfterHeading(EntrySection(Log.Events()[static_cast<std::size_t>(k)], Run, View, Form));
     Told(k + 1);
   }
-  TakeEnd(Log, Run, View, Take);
+  TakeEnd(Log, Run, View, Form, Take);
 }
 
 QString ReportHtmlHead() {

@@ -38,12 +38,15 @@ struct TStudentData {
 using TProgress = std::function<void(int Done, int Total)>;
 
 // The full report shows every event with its tableaux, the ratio test and
-// why; the short one says that it is short, and shows each event as its line
-// in the journal, of the tableaux only the one the run started from, and the
-// answer. A run of more steps than
-// ShortReportSteps is reported short unless the full report is asked for.
+// why; the short one says that it is short and why, and shows each event
+// with its ratio test and why, of the tableaux only the last one. A problem
+// of more than ShortReportRows rows, or a run of more than ShortReportSteps
+// steps, is reported short unless the full report is asked for.
 enum class TReportForm { Full, Short };
+constexpr int ShortReportRows = 10;
 constexpr int ShortReportSteps = 200;
+enum class TShortReason { None, Rows, Steps };
+TShortReason ShortReportReason(const TRunLog& Log);
 TReportForm DefaultReportForm(const TRunLog& Log);
 
 // Hands each section of the report to Take, in order, one at a time, so

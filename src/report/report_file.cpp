@@ -6,26 +6,48 @@
 #include "report/lab_report.h"
 #include "report/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 
-const QString ReportFileFilter = QStringLiteral(
-    "Отчёт HTML (*.html);;Отчёт PDF (*.pdf);;Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)");
+namespace {
+
+const QString FullFilters = QStringLiteral("Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)");
+
+// The filters of the form the run gives, the first two of the dialog.
+QString DefaultFilters(const TRunLog& Log) {
+  return DefaultReportForm(Log) == TReportForm::Full
+             ? QStringLiteral("Отчёт HTML (*.html);;Отчёт PDF (*.pdf)")
+             : QCoreApplication::translate(
+                   "Report", "Краткий отчёт HTML (*.html);;Краткий отчёт PDF (*.pdf)");
+}
+
+}  // namespace
+
+QString ReportFileFilters(const TRunLog& Log) {
+  return DefaultReportForm(Log) == TReportForm::Full
+             ? DefaultFilters(Log)
+             : DefaultFilters(Log) + QStringLiteral(";;") + FullFilters;
+}
 
 TReportForm ReportFormOfFilter(const QString& Filter, const TRunLog& Log) {
-  return Filter.startsWith(QStringLiteral("Полный")) ? TReportForm::Full : DefaultReportForm(Log);
+  return DefaultFilters(Log).split(QStringLiteral(";;")).contains(Filter) ? DefaultReportForm(Log)
+                                                                          : TReportForm::Full;
 }
 
 namespace {
 
 const QString NotSaved = QStringLiteral("Отчёт не сохранён");
 
+// Thrown where the progress says to stop: it leaves the walk and the file unwritten.
+struct TStopped {};
+
 }  // namespace
 
-void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
+bool WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
                      TReportForm Form, const TStudentData& Student,
-                     const std::function<void(int Percent)>& Progress) {
+                     const std::function<bool(int Percent)>& Progress) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   const bool Html = Suffix == QLatin1String("html") || Suffix == QLatin1String("htm");
   if (!Html && Suffix != QLatin1String("pdf")) {
@@ -41,29 +63,35 @@ void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
   const auto Walk = [&](const TSectionSink& Take, int From, int Share) {
     ForEachReportSection(Log, Date, View, Form, Student, Take,
                          [&Progress, From, Share](int Done, int Total) {
-                           if (Progress) {
-                             Progress(From + Share * Done / std::max(1, Total));
+                           if (Progress && !Progress(From + Share * Done / std::max(1, Total))) {
+                             throw TStopped();
                            }
                          });
   };
-  WriteFileAsItGoes(
-      Path,
-      [&](QIODevice& File) {
-        if (!Html) {
-          // The PDF walks the run twice: the pages are counted first.
-          int Walks = 0;
-          WriteReportPdf(File, [&](const TSectionSink& Take) { Walk(Take, 50 * Walks++, 50); });
-          return true;
-        }
-        bool Whole = File.write(ReportHtmlHead().toUtf8()) >= 0;
-        Walk(
-            [&](const TReportSection& Section) {
-              const QByteArray Bytes = ReportSectionHtml(Section).toUtf8();
-              Whole = Whole && File.write(Bytes) == Bytes.size();
-            },
-            0, 100);
-        const QByteArray End = ReportHtmlEnd().toUtf8();
-        return Whole && File.write(End) == End.size();
-      },
-      NotSaved);
+  try {
+    WriteFileAsItGoes(
+        Path,
+        [&](QIODevice& File) {
+          if (!Html) {
+            // The PDF walks the run twice: the pages are counted first.
+            int Walks = 0;
+            WriteReportPdf(File, [&](const TSectionSink& Take) { Walk(Take, 50 * Walks++, 50); });
+            return true;
+          }
+          bool Whole = File.write(ReportHtmlHead().toUtf8()) >= 0;
+          Walk(
+              [&](const TReportSection& Section) {
+                const QByteArray Bytes = ReportSectionHtml(Section).toUtf8();
+                Whole = Whole && File.write(Bytes) == Bytes.size();
+              },
+              0, 100);
+          const QByteArray End = ReportHtmlEnd().toUtf8();
+          return Whole && File.write(End) == End.size();
+        },
+        NotSaved);
+  } catch (const TStopped&) {
+    // The temporary file goes with its QSaveFile: a file already there stays as it was.
+    return false;
+  }
+  return true;
 }

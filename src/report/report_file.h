@@ -14,14 +14,14 @@
 // renamed over the path. Raises the program's error, a Russian message naming
 // the file: an unknown suffix, no run to report, a file that cannot be written.
 // The report is written as it is made, never held whole; Student is whom it
-// names. Progress, when set, hears how far the work has come, in percent.
-void WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
+// names. Progress, when set, hears how far the work has come, in percent, and
+// stops it by returning false: then nothing is written, and the result is false.
+bool WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date, TNumberView View,
                      TReportForm Form, const TStudentData& Student,
-                     const std::function<void(int Percent)>& Progress = {});
+                     const std::function<bool(int Percent)>& Progress = {});
 
-// The save dialog's filters: HTML first, in the form the run's length gives
-// (DefaultReportForm); then the full report whatever the length.
-extern const QString ReportFileFilter;
-// The form a filter of the dialog names: the full report for its last two,
-// the run's own otherwise.
+// The save dialog's filters, HTML first: the report in the form the run
+// gives (DefaultReportForm), then, where that is the short one, the full one.
+QString ReportFileFilters(const TRunLog& Log);
+// The form a filter of the dialog names.
 TReportForm ReportFormOfFilter(const QString& Filter, const TRunLog& Log);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
@@ -11,14 +12,11 @@
 
 namespace {
 
-constexpr int Resolution = 300;
+// The PDF's resolution; a printer paints at its own.
+constexpr int PdfResolution = 300;
 constexpr double MarginMm = 15;
 // A table starts only where its header and this many rows fit below it.
 constexpr int RowsWithHeader = 2;
-
-double Points(double Value) {
-  return Value * Resolution / 72.0;
-}
 
 QFont ReportFont(double Size, bool Bold = false) {
   QFont Font(QStringLiteral("DejaVu Sans"));
@@ -29,7 +27,7 @@ QFont ReportFont(double Size, bool Bold = false) {
 
 using TKind = TReportBlock::TKind;
 
-// How each kind of block is set: its font and the room above and below it.
+// How each kind of block is set: its font and the room above and below it, in points.
 struct TBlockStyle {
   QFont Font;
   double Above;
@@ -39,19 +37,19 @@ struct TBlockStyle {
 TBlockStyle StyleOf(TKind Kind) {
   switch (Kind) {
     case TKind::Title:
-      return {ReportFont(16, true), 0, Points(8)};
+      return {ReportFont(16, true), 0, 8};
     case TKind::Heading:
-      return {ReportFont(13, true), Points(10), Points(4)};
+      return {ReportFont(13, true), 10, 4};
     case TKind::EntryHeading:
-      return {ReportFont(11, true), Points(8), Points(3)};
+      return {ReportFont(11, true), 8, 3};
     case TKind::Caption:
-      return {ReportFont(9.5, true), Points(3), Points(2)};
+      return {ReportFont(9.5, true), 3, 2};
     case TKind::Text:
-      return {ReportFont(9.5), Points(2), Points(4)};
+      return {ReportFont(9.5), 2, 4};
     case TKind::Table:
       break;
   }
-  return {ReportFont(9), Points(1), Points(6)};
+  return {ReportFont(9), 1, 6};
 }
 
 // The widths of the cells' texts, each text measured once: the layout asks
@@ -81,21 +79,23 @@ class TTextWidths {
 };
 
 // Lays the report out on pages, and paints it when it has a painter: the
-// same decisions in both passes, so the first one counts the pages.
+// same decisions in both passes, so the first one counts the pages. Lengths
+// are in the device's pixels, within its margins.
 class TPageLayout {
  public:
-  TPageLayout(QPdfWriter& Writer, QPainter* Painter, int PageCount, TTextWidths& Widths)
-      : FWriter(Writer),
+  TPageLayout(QPagedPaintDevice& Device, QPainter* Painter, int PageCount, TTextWidths& Widths)
+      : FDevice(Device),
         FPainter(Painter),
         FPageCount(PageCount),
         FTextWidths(Widths),
-        FWidth(Writer.width()),
+        FDpi(Device.logicalDpiY()),
+        FWidth(Device.width()),
         FCellFont(StyleOf(TKind::Table).Font),
         FHeaderFont(ReportFont(9, true)),
-        FCell(FCellFont, &Writer),
-        FHeaderCell(FHeaderFont, &Writer),
-        FFooter(ReportFont(8), &Writer),
-        FHeight(Writer.height() - 2 * FFooter.height()),
+        FCell(FCellFont, &Device),
+        FHeaderCell(FHeaderFont, &Device),
+        FFooter(ReportFont(8), &Device),
+        FHeight(Device.height() - 2 * FFooter.height()),
         FPadding(Points(2.5)),
         FRowHeight(FCell.height() + 2 * Points(2)) {}
 
@@ -122,9 +122,11 @@ class TPageLayout {
   int Pages() const { return FPage + 1; }
 
  private:
+  double Points(double Value) const { return Value * FDpi / 72.0; }
+
   // The height of a line of the block's text, wrapped to the page.
   double LineHeight(const QFont& Font, const QString& Line) const {
-    return QFontMetricsF(Font, &FWriter)
+    return QFontMetricsF(Font, &FDevice)
         .boundingRect(QRectF(0, 0, FWidth, std::numeric_limits<double>::max() / 4),
                       Qt::TextWordWrap, Line)
         .height();
@@ -163,20 +165,20 @@ class TPageLayout {
 
   double TableStartHeight(const TTextTable& Table) const {
     const int Rows = std::min(Table.RowCount(), Table.HeaderRows() + RowsWithHeader);
-    return StyleOf(TKind::Table).Above + Rows * FRowHeight;
+    return Points(StyleOf(TKind::Table).Above) + Rows * FRowHeight;
   }
 
   double SectionHeight(const TReportSection& Blocks) const {
     double Height = 0;
     for (const TReportBlock& Block : Blocks) {
       const TBlockStyle Style = StyleOf(Block.Kind);
-      Height += Style.Above + Style.Below;
+      Height += Points(Style.Above + Style.Below);
       if (Block.Kind != TKind::Table) {
         Height += TextHeight(Block);
         continue;
       }
       for (const TTextTable& Piece : Pieces(Block.Table)) {
-        Height += Piece.RowCount() * FRowHeight + Style.Below;
+        Height += Piece.RowCount() * FRowHeight + Points(Style.Below);
       }
     }
     return Height;
@@ -185,7 +187,7 @@ class TPageLayout {
   void NewPage() {
     Footer();
     if (FPainter) {
-      FWriter.newPage();
+      FDevice.newPage();
     }
     ++FPage;
     FY = 0;
@@ -195,7 +197,7 @@ class TPageLayout {
     if (FPainter) {
       FPainter->setFont(ReportFont(8));
       FPainter->setPen(Qt::black);
-      FPainter->drawText(QRectF(0, FHeight, FWidth, FWriter.height() - FHeight),
+      FPainter->drawText(QRectF(0, FHeight, FWidth, FDevice.height() - FHeight),
                          Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Стр. %1 из %2").arg(FPage + 1).arg(FPageCount));
     }
@@ -205,11 +207,11 @@ class TPageLayout {
   // on the next; the last line keeps KeptWith below it on its page.
   void Text(const TReportBlock& Block, double KeptWith) {
     const TBlockStyle Style = StyleOf(Block.Kind);
-    FY += FY > 0 ? Style.Above : 0;
+    FY += FY > 0 ? Points(Style.Above) : 0;
     const QStringList Lines = Block.Text.split(QLatin1Char('\n'));
     for (qsizetype k = 0; k < Lines.size(); ++k) {
       const double Height = LineHeight(Style.Font, Lines[k]);
-      const double Below = k + 1 == Lines.size() ? Style.Below + KeptWith : 0;
+      const double Below = k + 1 == Lines.size() ? Points(Style.Below) + KeptWith : 0;
       if (FY > 0 && FY + Height + Below > FHeight) {
         NewPage();
       }
@@ -220,13 +222,13 @@ class TPageLayout {
       }
       FY += Height;
     }
-    FY += Style.Below;
+    FY += Points(Style.Below);
   }
 
   void Table(const TTextTable& Table) {
     const TBlockStyle Style = StyleOf(TKind::Table);
     for (const TTextTable& Piece : Pieces(Table)) {
-      FY += Style.Above;
+      FY += Points(Style.Above);
       if (FY > 0 && FY + TableStartHeight(Piece) > FHeight) {
         NewPage();
       }
@@ -248,7 +250,7 @@ class TPageLayout {
         TableRow(Piece, Widths, Row);
       }
       Rules(Piece, Widths, RunTop);
-      FY += Style.Below;
+      FY += Points(Style.Below);
     }
   }
 
@@ -317,10 +319,11 @@ class TPageLayout {
     }
   }
 
-  QPdfWriter& FWriter;
+  QPagedPaintDevice& FDevice;
   QPainter* FPainter;
   int FPageCount;
   TTextWidths& FTextWidths;
+  double FDpi;
   double FWidth;
   QFont FCellFont;
   QFont FHeaderFont;
@@ -336,21 +339,31 @@ class TPageLayout {
 
 }  // namespace
 
-void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QString& Title) {
-  QPdfWriter Writer(&Device);
-  Writer.setResolution(Resolution);
-  Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+void SetReportPageLayout(QPagedPaintDevice& Device) {
+  Device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                    QPageLayout::Millimeter));
-  Writer.setTitle(Title);
-  Writer.setCreator(ProgramName);
+}
 
-  TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Writer);
-  TPageLayout Counting(Writer, nullptr, 0, Widths);
+bool PaintReport(QPagedPaintDevice& Device, const TSectionSource& Sections) {
+  TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Device);
+  TPageLayout Counting(Device, nullptr, 0, Widths);
   Sections([&Counting](const TReportSection& Section) { Counting.Section(Section); });
-  QPainter Painter(&Writer);
-  TPageLayout Pages(Writer, &Painter, Counting.Pages(), Widths);
+  QPainter Painter;
+  if (!Painter.begin(&Device)) {
+    return false;
+  }
+  TPageLayout Pages(Device, &Painter, Counting.Pages(), Widths);
   Sections([&Pages](const TReportSection& Section) { Pages.Section(Section); });
   Pages.Finish();
-  Painter.end();
+  return Painter.end();
+}
+
+void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QString& Title) {
+  QPdfWriter Writer(&Device);
+  Writer.setResolution(PdfResolution);
+  SetReportPageLayout(Writer);
+  Writer.setTitle(Title);
+  Writer.setCreator(ProgramName);
+  PaintReport(Writer, Sections);
 }

@@ -51,6 +51,8 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActReport, &TMainForm::ReportClick);
   BindAction(ActVariants, &TMainForm::VariantsClick);
   BindAction(ActOpenVariant, &TMainForm::OpenVariantClick);
+  BindAction(ActPrint, &TMainForm::PrintClick);
+  BindAction(ActPrintPreview, &TMainForm::PrintPreviewClick);
   BindAction(ActCopy, &TMainForm::CopyClick);
   BindAction(ActCopyTableau, &TMainForm::CopyTableauClick);
   BindAction(ActStudent, &TMainForm::StudentClick);

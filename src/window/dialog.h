@@ -82,6 +82,10 @@ class TMainForm : public QWidget {
   // Файл → «Варианты для группы…» and «Открыть вариант…».
   QAction* ActVariants;
   QAction* ActOpenVariant;
+  // Файл → Печать… and Предварительный просмотр: the report through Qt's
+  // print and preview dialogs; enabled once a run has begun.
+  QAction* ActPrint;
+  QAction* ActPrintPreview;
   QAction* ActQuit;
   QAction* ActCopy;
   QAction* ActCopyTableau;
@@ -141,6 +145,9 @@ class TMainForm : public QWidget {
   // variant of the settings entered as its file opens.
   void VariantsClick(QObject* Sender);
   void OpenVariantClick(QObject* Sender);
+  // Файл → Печать… and Предварительный просмотр: the dialog, then PrintReport.
+  void PrintClick(QObject* Sender);
+  void PrintPreviewClick(QObject* Sender);
   // Правка → Копировать: the selected cells of the grid that has the focus;
   // Копировать таблицу целиком: the whole current tableau with its headers.
   void CopyClick(QObject* Sender);

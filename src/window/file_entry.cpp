@@ -5,11 +5,16 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
   const TExactProblem& Entered = File.Problem;
+  // What follows the window (its switches, the journal, the picture) follows
+  // the whole problem once, not each row as it is added: a journal open on a
+  // long run would be drawn again fifty times.
+  QSignalBlocker Quiet(&Form);
   ResetProblem();
   for (const TExactRow& Row : Entered.Rows) {
     const int m = Problem.ConCount;
@@ -29,4 +34,6 @@ void EnterProblemFile(TMainForm& Form, const TProblemFile& File) {
     Notes.Integer = File.Integer;
   }
   Notes.Pending = Entered.Added;
+  Quiet.unblock();
+  emit Form.RunChanged();
 }

@@ -8,5 +8,6 @@ class TMainForm;
 // a reset, each row's coefficients and right-hand side into the entry row, its
 // sign chosen and "Добавить" pressed (a ">=" row is thereby stored negated),
 // then the costs. The integer marks and the constraints to add after optima go
-// into the notes. The window is then ready for a mode button.
+// into the notes. The window is then ready for a mode button; what follows the
+// window hears of the change once, when the whole problem is in.
 void EnterProblemFile(TMainForm& Form, const TProblemFile& File);

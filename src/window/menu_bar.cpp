@@ -23,6 +23,8 @@ void TMainForm::CreateMenus() {
   ActOpen = NewAction(File, QStringLiteral("&Открыть…"), Qt::CTRL | Qt::Key_O);
   ActSave = NewAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
   ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
+  ActPrint = NewAction(File, tr("&Печать…"), QKeySequence::Print);
+  ActPrintPreview = NewAction(File, tr("Предварительный п&росмотр"));
   ActStudent = NewAction(File, QStringLiteral("&Данные студента…"));
   File->addSeparator();
   ActVariants = NewAction(File, tr("Варианты для &группы…"));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,20 +17,23 @@
 
 // Файл → Сохранить отчёт…, Правка → Копировать and Копировать таблицу целиком.
 
-void SaveReport(const QString& Path) {
-  SaveReport(Path, DefaultReportForm(MainForm->Session().Log));
+bool SaveReport(const QString& Path) {
+  return SaveReport(Path, DefaultReportForm(MainForm->Session().Log));
 }
 
-void SaveReport(const QString& Path, TReportForm Form) {
+bool SaveReport(const QString& Path, TReportForm Form) {
   // A copy: the progress dialog lets the timer tick meanwhile, and a tick adds to the log.
   const TRunLog Log = MainForm->Session().Log;
-  QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"), QString(), 0, 100, MainForm);
+  QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"),
+                           QCoreApplication::translate("Report", "Отмена"), 0, 100, MainForm);
   Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
   Progress.setWindowModality(Qt::ApplicationModal);
   Progress.setMinimumDuration(500);
-  WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(), Form,
-                  MainForm->Session().StudentData,
-                  [&Progress](int Percent) { Progress.setValue(Percent); });
+  return WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(), Form,
+                         MainForm->Session().StudentData, [&Progress](int Percent) {
+                           Progress.setValue(Percent);
+                           return !Progress.wasCanceled();
+                         });
 }
 
 TTextTable CurrentTableau(const TMainForm& Form) {
@@ -64,20 +68,31 @@ void TMainForm::ReportClick(QObject*) {
     AskStudentData();
   }
   QString Filter;
-  const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
-                                   QStringLiteral("отчёт.html"), ReportFileFilter, &Filter);
+  const QString Path =
+      AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
+                  QStringLiteral("отчёт.html"), ReportFileFilters(FSession.Log), &Filter);
   if (Path.isEmpty()) {
     return;
   }
   const TReportForm Form = ReportFormOfFilter(Filter, FSession.Log);
-  SaveReport(Path, Form);
   const QString Name = QFileInfo(Path).fileName();
-  Hint->setText(Form == TReportForm::Full
-                    ? QStringLiteral("Отчёт сохранён в файл «%1».").arg(Name)
-                    : QStringLiteral("Краткий отчёт сохранён в файл «%1»: в решении больше %2 "
-                                     "шагов, полный отчёт — «Полный отчёт» в списке типов файла.")
-                          .arg(Name)
-                          .arg(ShortReportSteps));
+  if (!SaveReport(Path, Form)) {
+    Hint->setText(tr("Отчёт не сохранён: сохранение отменено, файл «%1» не записан.").arg(Name));
+    return;
+  }
+  if (Form == TReportForm::Full) {
+    Hint->setText(QStringLiteral("Отчёт сохранён в файл «%1».").arg(Name));
+  } else if (ShortReportReason(FSession.Log) == TShortReason::Steps) {
+    Hint->setText(QStringLiteral("Краткий отчёт сохранён в файл «%1»: в решении больше %2 "
+                                 "шагов, полный отчёт — «Полный отчёт» в списке типов файла.")
+                      .arg(Name)
+                      .arg(ShortReportSteps));
+  } else {
+    Hint->setText(tr("Краткий отчёт сохранён в файл «%1»: в задаче больше %2 ограничений, "
+                     "полный отчёт — «Полный отчёт» в списке типов файла.")
+                      .arg(Name)
+                      .arg(ShortReportRows));
+  }
 }
 
 void TMainForm::CopyClick(QObject*) {

@@ -39,6 +39,8 @@ void TMainForm::ShowPhase() {
   ActPause->setEnabled(W.PauseEnabled);
   ActPause->setChecked(W.PauseChecked);
   ActReport->setEnabled(!S.Log.Empty());
+  ActPrint->setEnabled(!S.Log.Empty());
+  ActPrintPreview->setEnabled(!S.Log.Empty());
   // The mode may change before a run and between steps, not while a batch run goes on.
   const bool ModeFree = S.Phase != TPhase::Batch && S.Phase != TPhase::Paused;
   ActSelfCheck->setEnabled(ModeFree);
