@@ -102,7 +102,7 @@ TEST(VariantsCommand, HelpAndVersionNeedNoDisplay) {
   }
   const TCommandRun Version = RunProgram({"--version"});
   EXPECT_EQ(Version.ExitCode, 0);
-  EXPECT_EQ(Version.Out.trimmed(), QStringLiteral("dualsimplex 1.0"));
+  EXPECT_EQ(Version.Out.trimmed(), QStringLiteral("dualsimplex " DUALSIMPLEX_VERSION));
 }
 
 }  // namespace
