@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 #include "report/clipboard.h"
 #include "report/report_file.h"
+#include "window/app_settings.h"
 #include "window/dialog.h"
 #include "window/entered_problem.h"
 
@@ -64,11 +65,13 @@ void TMainForm::ReportClick(QObject*) {
     AskStudentData();
   }
   QString Filter;
-  const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
+  QString Folder = StoredFolder(TFolderKind::Files);
+  const QString Path = AskSavePath(this, QStringLiteral("Сохранить отчёт"), Folder,
                                    QStringLiteral("отчёт.html"), ReportFileFilter, &Filter);
   if (Path.isEmpty()) {
     return;
   }
+  StoreFolder(TFolderKind::Files, Folder);
   const TReportForm Form = ReportFormOfFilter(Filter, FSession.Log);
   SaveReport(Path, Form);
   const QString Name = QFileInfo(Path).fileName();
