@@ -564,7 +564,6 @@ TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
   EnterRow({"1", "2"}, "4", true);
   EnterRow({"3", "1"}, "6", true);
   EnterCosts({"1", "1"});
-  const TWindowState Typed = WindowState(*Form);
 
   ASSERT_TRUE(AnswerFileDialog([this] { Form->ActSave->trigger(); },
                                [this](QFileDialog& Dialog) {
@@ -573,6 +572,9 @@ TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
                                }));
   ASSERT_TRUE(QFile::exists(Path(QStringLiteral("typed.mps"))));
   EXPECT_EQ(Form->Hint->text(), QStringLiteral("Задача сохранена в файл «typed.mps»."));
+  // Taken after the save, which puts the file into Файл → Недавние файлы; the
+  // status line then speaks of the save, and after opening of the file.
+  const TWindowState Typed = WindowState(*Form);
 
   Click(Form->ButRepeat);
   const TWindowState Empty = WindowState(*Form);
@@ -583,7 +585,8 @@ TEST_F(ProblemFileWindowTest, TheFileMenuSavesAndOpensThroughItsDialogs) {
   ASSERT_TRUE(AnswerFileDialog(
       [this] { Form->ActOpen->trigger(); },
       [this](QFileDialog& Dialog) { EnterFileName(Dialog, Path(QStringLiteral("typed.mps"))); }));
-  EXPECT_TRUE(SameProblemShown(WindowState(*Form), Typed));
+  EXPECT_TRUE(
+      SameWindowState(ProblemShown(WindowState(*Form)), ProblemShown(Typed), TStatusLine::Aside));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
   } Menus[] = {
       {"&Файл",
        {{Form->ActOpen, "&Открыть…"},
+        {Form->RecentMenu->menuAction(), "&Недавние файлы"},
         {Form->ActSave, "&Сохранить…"},
         {Form->ActReport, "Сохранить о&тчёт…"},
         {Form->ActPrint, "&Печать…"},
@@ -88,7 +89,8 @@ TEST_F(WindowShellTest, MenusHoldTheirItemsWithMnemonicsAndTheUsualShortcuts) {
         {Form->ActPicture, "&График"},
         {Form->ActAnalysis, "&Анализ решения"},
         {Form->ActZoomIn, "&Крупнее"},
-        {Form->ActZoomOut, "&Мельче"}}},
+        {Form->ActZoomOut, "&Мельче"},
+        {Form->LanguageMenu->menuAction(), "&Язык"}}},
       {"&Справка", {{Form->ActHelp, "&Как пользоваться"}, {Form->ActAbout, "&О программе"}}},
   };
   for (const auto& Case : Menus) {

@@ -3,6 +3,7 @@
 #include "files/file_format.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +101,21 @@ QByteArray ReadWholeFile(const QString& Path) {
     Raise(TooLarge, Path);
   }
   return Bytes;
+}
+
+QString UnreadableReason(const QString& Path) {
+  namespace fs = std::filesystem;
+  std::error_code Error;
+  const fs::file_status Status = fs::status(QFileInfo(Path).filesystemFilePath(), Error);
+  // A folder on the way that may not be looked into hides the file: it is there, out of reach.
+  if (Error == std::errc::permission_denied) {
+    return QCoreApplication::translate("FileAccess", "нет доступа");
+  }
+  if (!fs::is_regular_file(Status)) {
+    return QCoreApplication::translate("FileAccess", "файл не найден");
+  }
+  return QFileInfo(Path).isReadable() ? QString()
+                                      : QCoreApplication::translate("FileAccess", "нет доступа");
 }
 
 void WriteWholeFile(const QString& Path, const QByteArray& Bytes, const QString& Failure) {

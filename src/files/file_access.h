@@ -19,6 +19,10 @@ constexpr qint64 MaxProblemFileBytes = 1024 * 1024;
 // nothing here waits for a writer.
 QByteArray ReadWholeFile(const QString& Path);
 
+// Why a problem file cannot be read now, in a few words («файл не найден»,
+// «нет доступа»), found without opening it; empty when it can be.
+QString UnreadableReason(const QString& Path);
+
 // Writes a temporary file in the same folder and renames it over the path, so
 // a failure leaves an existing file as it was (and says so when there was
 // one). A failure's message begins with Failure: what was not saved.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +49,12 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActPause, &TMainForm::PauseClick);
   BindAction(ActOpen, &TMainForm::OpenClick);
   BindAction(ActSave, &TMainForm::SaveClick);
+  for (QAction* Item : RecentItems) {
+    connect(Item, &QAction::triggered, this,
+            [this, Item] { RunHandler([&] { OpenFile(Item->data().toString()); }); });
+  }
+  BindAction(ActClearRecent, &TMainForm::ClearRecentClick);
+  connect(RecentMenu, &QMenu::aboutToShow, this, &TMainForm::ShowRecentFiles);
   BindAction(ActReport, &TMainForm::ReportClick);
   BindAction(ActVariants, &TMainForm::VariantsClick);
   BindAction(ActOpenVariant, &TMainForm::OpenVariantClick);
@@ -71,13 +78,15 @@ void TMainForm::ConnectHandlers() {
   BindAction(ActCopyAnalysis, &TMainForm::CopyAnalysisClick);
   connect(ActQuit, &QAction::triggered, this, &QWidget::close);
   connect(ActFractions, &QAction::toggled, this,
-          [this](bool Fractions) { RunHandler([&] { ShowFractions(Fractions); }); });
+          [this](bool Fractions) { RunHandler([&] { ChooseFractions(Fractions); }); });
   connect(ActJournal, &QAction::triggered, this, &TMainForm::ShowJournal);
   connect(ActPicture, &QAction::triggered, this, &TMainForm::ShowPicture);
   connect(ActAnalysis, &QAction::triggered, this,
           [this] { RunHandler([this] { ShowAnalysis(); }); });
-  connect(ActZoomIn, &QAction::triggered, this, [this] { SetZoom(FZoom + ZoomStep); });
-  connect(ActZoomOut, &QAction::triggered, this, [this] { SetZoom(FZoom - ZoomStep); });
+  connect(ActZoomIn, &QAction::triggered, this, [this] { ChooseZoom(FZoom + ZoomStep); });
+  connect(ActZoomOut, &QAction::triggered, this, [this] { ChooseZoom(FZoom - ZoomStep); });
+  connect(ActRussian, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("ru")); });
+  connect(ActEnglish, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("en")); });
   connect(ActHelp, &QAction::triggered, this, &TMainForm::ShowHelp);
   connect(ActAbout, &QAction::triggered, this, &TMainForm::ShowAbout);
 

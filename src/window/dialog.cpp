@@ -4,6 +4,7 @@
 #include "platform/fit_label.h"
 #include "platform/number_text.h"
 #include "window/app_icon.h"
+#include "window/app_settings.h"
 #include "window/problem_files.h"
 #include "window/window_design.h"
 #include "window/window_history.h"
@@ -101,10 +102,10 @@ TMainForm::TMainForm() {
   CreateControls();
   CreateMenus();
   RecordDesign(Panel1);
-  SetZoom(MinZoom);
+  SetZoom(StoredZoom());
   SetUpGrids();
   ConnectHandlers();
-  FSession.StudentData = StoredStudentData();
+  RestoreSettings();
   FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
 }
@@ -246,8 +247,8 @@ bool TMainForm::event(QEvent* Event) {
       emit SeparatorChanged();
       break;
     case QEvent::Show:
-      if (!FCentred) {
-        FCentred = true;
+      if (!FPlaced) {
+        FPlaced = true;
         if (const QScreen* Screen = screen()) {
           move(Screen->availableGeometry().center() - frameGeometry().center() + pos());
         }
@@ -256,7 +257,12 @@ bool TMainForm::event(QEvent* Event) {
     default:
       break;
   }
-  return QWidget::event(Event);
+  const bool Handled = QWidget::event(Event);
+  // The place is kept when the window does close, after whatever may have kept it open.
+  if (Event->type() == QEvent::Close && Event->isAccepted()) {
+    StoreGeometry(saveGeometry());
+  }
+  return Handled;
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* Event) {
@@ -272,7 +278,7 @@ void TMainForm::dropEvent(QDropEvent* Event) {
   }
   Event->acceptProposedAction();
   // After the drop has ended, so that an error box does not hold the program the file came from.
-  QTimer::singleShot(0, this, [Path] { RunHandler([&Path] { OpenProblemFile(Path); }); });
+  QTimer::singleShot(0, this, [this, Path] { RunHandler([&] { OpenFile(Path); }); });
 }
 
 void TMainForm::FormCreate(QObject*) {

@@ -23,6 +23,7 @@ class QDropEvent;
 class QEvent;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -77,6 +78,11 @@ class TMainForm : public QWidget {
 
   QMenuBar* Menu;
   QAction* ActOpen;
+  // Файл → «Недавние файлы»: an item for each file kept (hidden when fewer),
+  // each opening its file as Открыть… does; then «Очистить список».
+  QMenu* RecentMenu;
+  std::vector<QAction*> RecentItems;
+  QAction* ActClearRecent;
   QAction* ActSave;
   QAction* ActReport;
   // Файл → «Варианты для группы…» and «Открыть вариант…».
@@ -109,6 +115,10 @@ class TMainForm : public QWidget {
   QAction* ActPicture;
   QAction* ActZoomIn;
   QAction* ActZoomOut;
+  // Вид → «Язык»: «Русский», «English»; the choice is kept and takes effect at the next start.
+  QMenu* LanguageMenu;
+  QAction* ActRussian;
+  QAction* ActEnglish;
   QAction* ActHelp;
   QAction* ActAbout;
   // «Решаю сам» (Решение) and Файл → Данные студента….
@@ -138,6 +148,11 @@ class TMainForm : public QWidget {
   // Файл → Открыть… and Сохранить…: a file dialog, then the problem file routine.
   void OpenClick(QObject* Sender);
   void SaveClick(QObject* Sender);
+  // Opens the problem file as the user asked for it (a dialog, the recent
+  // files, a drop, the command line): its folder and its place at the head of
+  // the recent files are kept.
+  void OpenFile(const QString& Path);
+  void ClearRecentClick(QObject* Sender);
   // Файл → Сохранить отчёт…: a file dialog, then SaveReport.
   void ReportClick(QObject* Sender);
   // Файл → «Варианты для группы…»: the settings, then the variants with
@@ -178,6 +193,11 @@ class TMainForm : public QWidget {
   // The whole window at Percent of its design size: 100 to 200 in steps of 25.
   void SetZoom(int Percent);
   int Zoom() const { return FZoom; }
+
+  // What the user chose in the menu Вид, shown and kept for the next start.
+  void ChooseZoom(int Percent);
+  void ChooseFractions(bool Fractions);
+  void ChooseLanguage(const QString& Code);
 
   // Where a cell of one of the window's grids sits in the problem, in the
   // words of the status line and the tooltips; empty outside the problem.
@@ -246,6 +266,12 @@ class TMainForm : public QWidget {
   // Every button, menu item, editor and the timer to its handler, in one place.
   void ConnectHandlers();
   void SetUpGrids();
+  // What the last start kept: the view, the language chosen, the place, the
+  // student, the variants' folder, the recent files (the zoom comes first, with the design).
+  void RestoreSettings();
+  // The recent files' items from the settings, each file looked up again.
+  void ShowRecentFiles();
+  void AddRecentFile(const QString& Path);
   void RecordDesign(QWidget* Parent);
   void ShowHelp();
   void ShowAbout();
@@ -265,20 +291,16 @@ class TMainForm : public QWidget {
   TPictureWindow* FPicture = nullptr;
   TJournalWindow* FJournal = nullptr;
   TAnalysisWindow* FAnalysis = nullptr;
-  // Where the file dialogs open: the folder of the last problem file.
-  QString FFileFolder;
   // The variants asked for last, offered again.
   TVariantChoice FVariants;
   int FZoom = 100;
   QWidget* FHelp = nullptr;
-  bool FCentred = false;
+  // Put in its place: where the last start left it, or else centred when first shown.
+  bool FPlaced = false;
 };
 
 extern TMainForm* MainForm;
 extern TProblemState Problem;
-
-// The student's name and group as kept from the last start.
-TStudentData StoredStudentData();
 
 // Puts the window and the counts back into the state in which a new problem
 // is entered.

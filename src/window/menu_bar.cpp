@@ -1,10 +1,12 @@
 #include "platform/dialogs.h"
 #include "window/dialog.h"
 #include "window/help_window.h"
+#include "window/recent_files.h"
 #include "window/window_design.h"
 #include "window/zoom.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,6 +23,14 @@ QAction* NewAction(QMenu* Menu, const QString& Text, const QKeySequence& Keys = 
 void TMainForm::CreateMenus() {
   QMenu* File = Menu->addMenu(QStringLiteral("&Файл"));
   ActOpen = NewAction(File, QStringLiteral("&Открыть…"), Qt::CTRL | Qt::Key_O);
+  RecentMenu = File->addMenu(tr("&Недавние файлы"));
+  // A greyed file's tooltip says why it cannot be opened.
+  RecentMenu->setToolTipsVisible(true);
+  for (int k = 0; k < MaxRecentFiles; ++k) {
+    RecentItems.push_back(RecentMenu->addAction(QString()));
+  }
+  RecentMenu->addSeparator();
+  ActClearRecent = NewAction(RecentMenu, tr("&Очистить список"));
   ActSave = NewAction(File, QStringLiteral("&Сохранить…"), Qt::CTRL | Qt::Key_S);
   ActReport = NewAction(File, QStringLiteral("Сохранить о&тчёт…"));
   ActPrint = NewAction(File, tr("&Печать…"), QKeySequence::Print);
@@ -82,6 +92,16 @@ void TMainForm::CreateMenus() {
   ActZoomIn->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   ActZoomOut = NewAction(View, QStringLiteral("&Мельче"), Qt::CTRL | Qt::Key_Minus);
+  View->addSeparator();
+  LanguageMenu = View->addMenu(tr("&Язык"));
+  // Each language is named in its own words, so that a user who reads only one finds it.
+  ActRussian = NewAction(LanguageMenu, QStringLiteral("&Русский"));
+  ActEnglish = NewAction(LanguageMenu, QStringLiteral("&English"));
+  auto* Languages = new QActionGroup(this);
+  for (QAction* Language : {ActRussian, ActEnglish}) {
+    Language->setCheckable(true);
+    Languages->addAction(Language);
+  }
 
   QMenu* Help = Menu->addMenu(QStringLiteral("&Справка"));
   ActHelp = NewAction(Help, QStringLiteral("&Как пользоваться"), Qt::Key_F1);

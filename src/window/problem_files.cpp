@@ -68,7 +68,7 @@ void OpenCommandLineFiles(const QStringList& Files) {
                                          "строке их %1")
                               .arg(Files.size()));
     }
-    OpenProblemFile(Files.front());
+    MainForm->OpenFile(Files.front());
   });
 }
 

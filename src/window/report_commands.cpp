@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 #include "report/clipboard.h"
 #include "report/report_file.h"
+#include "window/app_settings.h"
 #include "window/dialog.h"
 #include "window/entered_problem.h"
 
@@ -68,12 +69,14 @@ void TMainForm::ReportClick(QObject*) {
     AskStudentData();
   }
   QString Filter;
+  QString Folder = StoredFolder(TFolderKind::Files);
   const QString Path =
-      AskSavePath(this, QStringLiteral("Сохранить отчёт"), FFileFolder,
-                  QStringLiteral("отчёт.html"), ReportFileFilters(FSession.Log), &Filter);
+      AskSavePath(this, QStringLiteral("Сохранить отчёт"), Folder, QStringLiteral("отчёт.html"),
+                  ReportFileFilters(FSession.Log), &Filter);
   if (Path.isEmpty()) {
     return;
   }
+  StoreFolder(TFolderKind::Files, Folder);
   const TReportForm Form = ReportFormOfFilter(Filter, FSession.Log);
   const QString Name = QFileInfo(Path).fileName();
   if (!SaveReport(Path, Form)) {

@@ -1,3 +1,4 @@
+#include "window/app_settings.h"
 #include "window/dialog.h"
 
 #include <QDialog>
@@ -5,24 +6,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTimer>
 
 // Файл → Данные студента…: whom the report names, kept between starts.
-
-namespace {
-
-QSettings Settings() {
-  return QSettings(QStringLiteral("dualsimplex"), QStringLiteral("dualsimplex"));
-}
-
-}  // namespace
-
-TStudentData StoredStudentData() {
-  const QSettings Stored = Settings();
-  return {Stored.value(QStringLiteral("student/name")).toString(),
-          Stored.value(QStringLiteral("student/group")).toString()};
-}
 
 bool TMainForm::AskStudentData() {
   QDialog Dialog(this);
@@ -44,9 +30,7 @@ bool TMainForm::AskStudentData() {
     return false;
   }
   FSession.StudentData = {Name->text().trimmed(), Group->text().trimmed()};
-  QSettings Stored = Settings();
-  Stored.setValue(QStringLiteral("student/name"), FSession.StudentData.Name);
-  Stored.setValue(QStringLiteral("student/group"), FSession.StudentData.Group);
+  StoreStudentData(FSession.StudentData);
   return true;
 }
 

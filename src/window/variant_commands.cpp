@@ -2,6 +2,7 @@
 #include "variants/variant_progress.h"
 #include "variants/variant_texts.h"
 #include "variants/variants_dialog.h"
+#include "window/app_settings.h"
 #include "window/dialog.h"
 #include "window/file_entry.h"
 
@@ -39,6 +40,7 @@ void TMainForm::VariantsClick(QObject*) {
     return;
   }
   WriteVariantFiles(Choice->Folder, *Variants, Choice->Settings);
+  StoreFolder(TFolderKind::Variants, Choice->Folder);
   Hint->setText(tr("Варианты %1–%2 записаны в папку «%3»: задания %4, ответы %5 и файл задачи "
                    "каждого варианта.")
                     .arg(Variants->front().Number)

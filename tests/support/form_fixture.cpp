@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "support/editor_input.h"
+#include "window/app_settings.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,12 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include <QDeadlineTimer>
 
 void FormTest::SetUp() {
+  // Each test starts as the program does the first time, whatever the one before kept.
+  QSettings(SettingsName, SettingsName).clear();
   Problem = TProblemState{};
   SetDecimalSeparator(QStringLiteral("."));
   SetBoxHook([this](BoxKind Kind, const QString& Text, const QString& Caption) {

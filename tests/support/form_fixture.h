@@ -18,8 +18,8 @@ struct RecordedBox {
 };
 
 // A fresh problem state and a fresh, shown window in the decimals view, with
-// the point as separator, for every test. Boxes are recorded instead of shown; a box that the test
-// does not take with TakeBoxes() fails it.
+// the point as separator and no settings kept, for every test. Boxes are recorded instead of shown;
+// a box that the test does not take with TakeBoxes() fails it.
 class FormTest : public testing::Test {
  protected:
   void SetUp() override;
