@@ -40,7 +40,7 @@ class PackageTest : public testing::Test {
  protected:
   // The package, made into a folder of the test's own, and unpacked.
   static void SetUpTestSuite() {
-    for (const char* Tool : {"dpkg-deb", "dpkg-shlibdeps", "lintian", "appstreamcli"}) {
+    for (const char* Tool : {"dpkg", "dpkg-shlibdeps", "lintian", "appstreamcli"}) {
       if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty()) {
         Missing = QString::fromLatin1(Tool);
         return;
@@ -56,7 +56,7 @@ class PackageTest : public testing::Test {
     if (Packages.size() == 1) {
       Package = Folder->filePath(Packages.front());
       Unpacked = Folder->filePath(QStringLiteral("root"));
-      RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), Package, Unpacked});
+      RunTool(QStringLiteral("dpkg"), {QStringLiteral("-x"), Package, Unpacked});
     }
   }
 
