@@ -141,16 +141,19 @@ TEST_F(TableauTableTest, WideTablesAreSplitIntoPiecesThatFit) {
     SCOPED_TRACE(Case.Name);
     TTextTable Table = Numbered(static_cast<int>(Case.Widths.size()) - 1);
     Table.SetDividerAfter(Case.DividerAfter);
-    const std::vector<TTextTable> Pieces = SplitColumns(Table, Case.Widths, Case.Width);
+    const std::vector<TTablePiece> Pieces = SplitColumns(Table, Case.Widths, Case.Width);
     ASSERT_EQ(Pieces.size(), Case.Pieces.size());
     for (std::size_t k = 0; k < Pieces.size(); ++k) {
-      const TTextTable& Piece = Pieces[k];
+      const TTextTable& Piece = Pieces[k].Table;
       ASSERT_EQ(Piece.ColCount(), static_cast<int>(Case.Pieces[k].size()));
+      ASSERT_EQ(Pieces[k].Widths.size(), Case.Pieces[k].size());
       EXPECT_EQ(Piece.HeaderColumns(), 1);
       EXPECT_EQ(Piece.HeaderRows(), 1);
       for (int Col = 0; Col < Piece.ColCount(); ++Col) {
-        EXPECT_EQ(Piece.At(1, Col).Text,
-                  QStringLiteral("v%1").arg(Case.Pieces[k][static_cast<std::size_t>(Col)]));
+        const int Original = Case.Pieces[k][static_cast<std::size_t>(Col)];
+        EXPECT_EQ(Piece.At(1, Col).Text, QStringLiteral("v%1").arg(Original));
+        EXPECT_EQ(Pieces[k].Widths[static_cast<std::size_t>(Col)],
+                  Case.Widths[static_cast<std::size_t>(Original)]);
       }
       EXPECT_EQ(Piece.DividerAfter(), Case.Dividers[k]) << "piece " << k;
     }

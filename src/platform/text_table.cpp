@@ -1,5 +1,7 @@
 #include "platform/text_table.h"
 
+#include <numeric>
+
 TTextTable::TTextTable(int RowCount, int ColCount, int HeaderRows, int HeaderColumns)
     : FRowCount(RowCount),
       FColCount(ColCount),
@@ -29,14 +31,12 @@ TTextTable Piece(const TTextTable& Table, int First, int Last) {
 
 }  // namespace
 
-std::vector<TTextTable> SplitColumns(const TTextTable& Table, const std::vector<double>& Widths,
-                                     double Width) {
+std::vector<TTablePiece> SplitColumns(const TTextTable& Table, const std::vector<double>& Widths,
+                                      double Width) {
   const int Headers = Table.HeaderColumns();
-  double HeaderWidth = 0;
-  for (int Col = 0; Col < Headers; ++Col) {
-    HeaderWidth += Widths[static_cast<std::size_t>(Col)];
-  }
-  std::vector<TTextTable> Pieces;
+  const auto HeaderEnd = Widths.begin() + Headers;
+  const double HeaderWidth = std::accumulate(Widths.begin(), HeaderEnd, 0.0);
+  std::vector<TTablePiece> Pieces;
   int First = Headers;
   while (First < Table.ColCount()) {
     double Used = HeaderWidth + Widths[static_cast<std::size_t>(First)];
@@ -46,12 +46,17 @@ std::vector<TTextTable> SplitColumns(const TTextTable& Table, const std::vector<
       ++Last;
       Used += Widths[static_cast<std::size_t>(Last)];
     }
-    Pieces.push_back(First == Headers && Last + 1 == Table.ColCount() ? Table
-                                                                      : Piece(Table, First, Last));
+    if (First == Headers && Last + 1 == Table.ColCount()) {
+      Pieces.push_back({Table, Widths});
+    } else {
+      std::vector<double> PieceWidths(Widths.begin(), HeaderEnd);
+      PieceWidths.insert(PieceWidths.end(), Widths.begin() + First, Widths.begin() + Last + 1);
+      Pieces.push_back({Piece(Table, First, Last), std::move(PieceWidths)});
+    }
     First = Last + 1;
   }
   if (Pieces.empty()) {
-    Pieces.push_back(Table);
+    Pieces.push_back({Table, Widths});
   }
   return Pieces;
 }

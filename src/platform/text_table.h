@@ -48,8 +48,14 @@ class TTextTable {
   std::vector<TTableCell> FCells;
 };
 
+// A piece of a table across the page, with the widths its columns need.
+struct TTablePiece {
+  TTextTable Table;
+  std::vector<double> Widths;
+};
+
 // The table in pieces no wider than Width where possible: each piece has the
 // header columns and then as many of the following columns as fit, at least
 // one. Widths[c] is the width column c needs. A table that fits comes back whole.
-std::vector<TTextTable> SplitColumns(const TTextTable& Table, const std::vector<double>& Widths,
-                                     double Width);
+std::vector<TTablePiece> SplitColumns(const TTextTable& Table, const std::vector<double>& Widths,
+                                      double Width);

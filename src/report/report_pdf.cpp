@@ -78,36 +78,48 @@ class TTextWidths {
   QHash<QString, double> FKnown[2];
 };
 
+// The widths of every table's columns in the report's order: the first pass
+// measures them, the second paints with them, measuring nothing again.
+using TTableWidths = std::vector<std::vector<double>>;
+
 // Lays the report out on pages, and paints it when it has a painter: the
 // same decisions in both passes, so the first one counts the pages. Lengths
 // are in the device's pixels, within its margins.
 class TPageLayout {
  public:
-  TPageLayout(QPagedPaintDevice& Device, QPainter* Painter, int PageCount, TTextWidths& Widths)
+  TPageLayout(QPagedPaintDevice& Device, QPainter* Painter, int PageCount, TTextWidths& Widths,
+              TTableWidths& Measured)
       : FDevice(Device),
         FPainter(Painter),
         FPageCount(PageCount),
         FTextWidths(Widths),
+        FMeasured(Measured),
         FDpi(Device.logicalDpiY()),
         FWidth(Device.width()),
         FCellFont(StyleOf(TKind::Table).Font),
         FHeaderFont(ReportFont(9, true)),
         FCell(FCellFont, &Device),
-        FHeaderCell(FHeaderFont, &Device),
         FFooter(ReportFont(8), &Device),
         FHeight(Device.height() - 2 * FFooter.height()),
         FPadding(Points(2.5)),
         FRowHeight(FCell.height() + 2 * Points(2)) {}
 
   void Section(const TReportSection& Blocks) {
-    const double Height = SectionHeight(Blocks);
+    std::vector<std::vector<TTablePiece>> Tables;
+    for (const TReportBlock& Block : Blocks) {
+      if (Block.Kind == TKind::Table) {
+        Tables.push_back(SplitColumns(Block.Table, TableWidths(Block.Table), FWidth));
+      }
+    }
+    const double Height = SectionHeight(Blocks, Tables);
     if (FY > 0 && FY + Height > FHeight && Height <= FHeight) {
       NewPage();
     }
+    std::size_t Next = 0;
     for (std::size_t k = 0; k < Blocks.size(); ++k) {
       const TReportBlock& Block = Blocks[k];
       if (Block.Kind == TKind::Table) {
-        Table(Block.Table);
+        Table(Tables[Next++]);
       } else {
         // A caption stays with the start of its table.
         const double After = Block.Kind == TKind::Caption && k + 1 < Blocks.size()
@@ -140,27 +152,26 @@ class TPageLayout {
     return Height;
   }
 
-  std::vector<double> ColumnWidths(const TTextTable& Table) const {
+  // The next table's columns: measured when counting, as measured then when painting.
+  const std::vector<double>& TableWidths(const TTextTable& Table) {
+    if (FPainter) {
+      return FMeasured[FTable++];
+    }
     std::vector<double> Widths(static_cast<std::size_t>(Table.ColCount()), 0.0);
     for (int Row = 0; Row < Table.RowCount(); ++Row) {
       for (int Col = 0; Col < Table.ColCount(); ++Col) {
         double& Widest = Widths[static_cast<std::size_t>(Col)];
-        Widest = std::max(Widest, TextWidth(Table, Row, Col) + 2 * FPadding);
+        Widest =
+            std::max(Widest, FTextWidths.Width(Table.At(Row, Col).Text, Strong(Table, Row, Col)) +
+                                 2 * FPadding);
       }
     }
-    return Widths;
+    FMeasured.push_back(std::move(Widths));
+    return FMeasured.back();
   }
 
   bool Strong(const TTextTable& Table, int Row, int Col) const {
     return Table.Header(Row, Col) || Table.At(Row, Col).Marks.testFlag(TCellMark::PivotCell);
-  }
-
-  double TextWidth(const TTextTable& Table, int Row, int Col) const {
-    return FTextWidths.Width(Table.At(Row, Col).Text, Strong(Table, Row, Col));
-  }
-
-  std::vector<TTextTable> Pieces(const TTextTable& Table) const {
-    return SplitColumns(Table, ColumnWidths(Table), FWidth);
   }
 
   double TableStartHeight(const TTextTable& Table) const {
@@ -168,8 +179,10 @@ class TPageLayout {
     return Points(StyleOf(TKind::Table).Above) + Rows * FRowHeight;
   }
 
-  double SectionHeight(const TReportSection& Blocks) const {
+  double SectionHeight(const TReportSection& Blocks,
+                       const std::vector<std::vector<TTablePiece>>& Tables) const {
     double Height = 0;
+    std::size_t Next = 0;
     for (const TReportBlock& Block : Blocks) {
       const TBlockStyle Style = StyleOf(Block.Kind);
       Height += Points(Style.Above + Style.Below);
@@ -177,8 +190,8 @@ class TPageLayout {
         Height += TextHeight(Block);
         continue;
       }
-      for (const TTextTable& Piece : Pieces(Block.Table)) {
-        Height += Piece.RowCount() * FRowHeight + Points(Style.Below);
+      for (const TTablePiece& Piece : Tables[Next++]) {
+        Height += Piece.Table.RowCount() * FRowHeight + Points(Style.Below);
       }
     }
     return Height;
@@ -225,14 +238,13 @@ class TPageLayout {
     FY += Points(Style.Below);
   }
 
-  void Table(const TTextTable& Table) {
+  void Table(const std::vector<TTablePiece>& Pieces) {
     const TBlockStyle Style = StyleOf(TKind::Table);
-    for (const TTextTable& Piece : Pieces(Table)) {
+    for (const auto& [Piece, Widths] : Pieces) {
       FY += Points(Style.Above);
       if (FY > 0 && FY + TableStartHeight(Piece) > FHeight) {
         NewPage();
       }
-      const std::vector<double> Widths = ColumnWidths(Piece);
       double RunTop = FY;
       for (int Row = 0; Row < Piece.HeaderRows(); ++Row) {
         TableRow(Piece, Widths, Row);
@@ -275,13 +287,9 @@ class TPageLayout {
     }
     FPainter->setFont(Strong(Table, Row, Col) ? FHeaderFont : FCellFont);
     FPainter->setPen(Qt::black);
-    const double Width = TextWidth(Table, Row, Col);
     // Row names at the left; numbers and the names above them at the right.
-    const bool Left = Col < Table.HeaderColumns();
-    const double X = Left ? Box.left() + FPadding : Box.right() - FPadding - Width;
-    const QFontMetricsF& Metrics = Strong(Table, Row, Col) ? FHeaderCell : FCell;
-    const double Baseline = Box.top() + (Box.height() + Metrics.ascent() - Metrics.descent()) / 2;
-    FPainter->drawText(QPointF(X, Baseline), Cell.Text);
+    const Qt::Alignment Side = Col < Table.HeaderColumns() ? Qt::AlignLeft : Qt::AlignRight;
+    FPainter->drawText(Box.adjusted(FPadding, 0, -FPadding, 0), Side | Qt::AlignVCenter, Cell.Text);
     const double Frame = Points(1.2);
     const QRectF Inside = Box.adjusted(Frame / 2, Frame / 2, -Frame / 2, -Frame / 2);
     if (Cell.Marks.testFlag(TCellMark::PivotCell)) {
@@ -323,12 +331,13 @@ class TPageLayout {
   QPainter* FPainter;
   int FPageCount;
   TTextWidths& FTextWidths;
+  TTableWidths& FMeasured;
+  std::size_t FTable = 0;
   double FDpi;
   double FWidth;
   QFont FCellFont;
   QFont FHeaderFont;
   QFontMetricsF FCell;
-  QFontMetricsF FHeaderCell;
   QFontMetricsF FFooter;
   double FHeight;
   double FPadding;
@@ -347,13 +356,14 @@ void SetReportPageLayout(QPagedPaintDevice& Device) {
 
 bool PaintReport(QPagedPaintDevice& Device, const TSectionSource& Sections) {
   TTextWidths Widths(StyleOf(TKind::Table).Font, ReportFont(9, true), &Device);
-  TPageLayout Counting(Device, nullptr, 0, Widths);
+  TTableWidths Measured;
+  TPageLayout Counting(Device, nullptr, 0, Widths, Measured);
   Sections([&Counting](const TReportSection& Section) { Counting.Section(Section); });
   QPainter Painter;
   if (!Painter.begin(&Device)) {
     return false;
   }
-  TPageLayout Pages(Device, &Painter, Counting.Pages(), Widths);
+  TPageLayout Pages(Device, &Painter, Counting.Pages(), Widths, Measured);
   Sections([&Pages](const TReportSection& Section) { Pages.Section(Section); });
   Pages.Finish();
   return Painter.end();
