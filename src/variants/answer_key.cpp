@@ -19,11 +19,17 @@ TReportBlock Block(TKind Kind, const QString& Text) {
 
 // A row of names over a row per step.
 TTextTable StepsTable(const TVariantPart& Part) {
+  //: The header of the answer key's table of steps: the step's number,
   const QStringList Header{TVariantTexts::tr("Шаг"),
+                           //: the pivot row's number,
                            TVariantTexts::tr("Строка"),
+                           //: the variable leaving the basis,
                            TVariantTexts::tr("Выходит"),
+                           //: the variable entering it,
                            TVariantTexts::tr("Входит"),
+                           //: the pivot element,
                            TVariantTexts::tr("Ведущий элемент"),
+                           //: and Z after the step.
                            TVariantTexts::tr("Z после шага")};
   const int Rows = static_cast<int>(Part.Steps.size()) + 1;
   TTextTable Table(Rows, static_cast<int>(Header.size()), 1, 1);
@@ -64,11 +70,13 @@ void AddPart(TReportSection& Section, const QString& Caption, const TVariantPart
 
 TReportSection AnswerSection(const TVariant& Variant) {
   TReportSection Section{Block(TKind::Heading, VariantTitle(Variant.Number))};
+  //: Begins the line of the optimum: "Оптимум: x1 = 8/5, x2 = 6/5; Z = 14/5".
   const QString Optimum = TVariantTexts::tr("Оптимум");
   AddPart(Section, TVariantTexts::tr("Шаги до оптимума:"), Variant.First, Optimum);
   if (Variant.Second) {
     const TExactRow& Row = Variant.Problem.Added.front();
     AddPart(Section,
+            //: %1 the added constraint, "x1 + x2 <= 4", %2 the number of its row in the tableau.
             TVariantTexts::tr("Дополнительное ограничение %1 — строка %2:")
                 .arg(ConstraintText(Row, View))
                 .arg(Variant.Problem.ConCount() + 1),
@@ -80,6 +88,7 @@ TReportSection AnswerSection(const TVariant& Variant) {
     Section.push_back(Block(TKind::Text, CutDerivation(Cut.Cut, View)));
     const bool Last = k + 1 == Variant.Cuts.size();
     AddPart(Section, TVariantTexts::tr("Шаги после сечения %1:").arg(k + 1), Cut.Part,
+            //: Begins the line of the last optimum, as "Оптимум" does.
             Last ? TVariantTexts::tr("Целочисленный оптимум") : Optimum);
   }
   return Section;
@@ -95,6 +104,7 @@ std::vector<TReportSection> AnswerSections(const std::vector<TVariant>& Variants
                                            const TVariantSettings& Settings) {
   std::vector<TReportSection> Sections{
       {Block(TKind::Title, AnswersTitle()),
+       //: %1 the settings in one line, "n = 3, m = 4; 2–3 шага до оптимума; …".
        Block(TKind::Text, TVariantTexts::tr("Настройки: %1. Числа — обыкновенные дроби.")
                               .arg(SettingsText(Settings)))}};
   for (const TVariant& Variant : Variants) {

@@ -12,7 +12,7 @@
 using TVariantProgress = std::function<bool(int Done)>;
 
 // Variants First .. First + Count - 1 of the settings, in order. Raises the
-// program's error, a Russian message, when the settings or the numbers break
+// program's error, a translated message, when the settings or the numbers break
 // a limit, or when a variant cannot be made (the first such one ends the
 // work). Nothing when Progress said to stop.
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantSettings& Settings, int First,

@@ -50,6 +50,7 @@ TProblemFile VariantProblemFile(const TVariant& Variant) {
 
 void WriteVariantFiles(const QString& Folder, const std::vector<TVariant>& Variants,
                        const TVariantSettings& Settings) {
+  //: Begins the message when a file or the folder cannot be written: "%1: …".
   const QString Failure = TVariantTexts::tr("Варианты не записаны");
   std::vector<std::pair<QString, QByteArray>> Files;
   for (const TVariant& Variant : Variants) {
@@ -59,6 +60,7 @@ void WriteVariantFiles(const QString& Folder, const std::vector<TVariant>& Varia
   Files.emplace_back(AnswersFileName, PdfOf(AnswerSections(Variants, Settings), AnswersTitle()));
   const QDir Dir(Folder);
   if (!QDir().mkpath(Dir.absolutePath())) {
+    //: %1 is "Варианты не записаны", %2 the folder.
     throw EProgramError(TVariantTexts::tr("%1: папка «%2» не создаётся")
                             .arg(Failure, QDir::toNativeSeparators(Dir.absolutePath())));
   }

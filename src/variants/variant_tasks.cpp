@@ -45,6 +45,7 @@ TReportSection TaskSection(const TVariant& Variant) {
   }
   const QString Names = Variables.join(QStringLiteral(", "));
   Lines << (Variant.Integer.empty() ? QStringLiteral("%1 ≥ 0").arg(Names)
+                                    //: %1 the variables, "x1, x2, x3".
                                     : TVariantTexts::tr("%1 ≥ 0, целые").arg(Names));
   TReportSection Section{Block(TKind::Heading, VariantTitle(Variant.Number)),
                          Block(TKind::Text, Lines.join(QLatin1Char('\n')))};

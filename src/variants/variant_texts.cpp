@@ -7,21 +7,28 @@ namespace {
 // "2–4 шага", "1 шаг", "5 шагов": the number and the word as Russian counts them.
 QString StepsText(int From, int To) {
   const int Last = To % 100;
-  const QString Word = Last % 10 == 1 && Last != 11 ? TVariantTexts::tr("шаг")
-                       : Last % 10 >= 2 && Last % 10 <= 4 && (Last < 12 || Last > 14)
-                           ? TVariantTexts::tr("шага")
-                           : TVariantTexts::tr("шагов");
+  //: The word after a number of steps ("1 шаг"); the counts go no higher than 12, so only 1.
+  const QString One = TVariantTexts::tr("шаг");
+  //: The word after a number of steps, or a range of them, ending in 2, 3 or 4 ("2–4 шага").
+  const QString Few = TVariantTexts::tr("шага");
+  //: The word after any other number or range of steps ("5 шагов", "2–11 шагов").
+  const QString Many = TVariantTexts::tr("шагов");
+  const QString Word = Last % 10 == 1 && Last != 11                                   ? One
+                       : Last % 10 >= 2 && Last % 10 <= 4 && (Last < 12 || Last > 14) ? Few
+                                                                                      : Many;
   const QString Count =
       From == To ? QString::number(To) : QStringLiteral("%1–%2").arg(From).arg(To);
   return Count + QLatin1Char(' ') + Word;
 }
 
+// Each reason ends the sentence "… чаще всего потому, что %3." of VariantNotFoundText.
 QString ReasonText(TVariantRejection Reason, const TVariantSettings& S) {
   switch (Reason) {
     case TVariantRejection::LargeDenominator:
       return TVariantTexts::tr("в таблицах появлялись дроби со знаменателем больше %1")
           .arg(S.MaxDenominator);
     case TVariantRejection::TooFewSteps:
+      //: %1 is a number of steps with its word, "2 шага".
       return TVariantTexts::tr("оптимум находился быстрее, чем за %1")
           .arg(StepsText(S.MinSteps, S.MinSteps));
     case TVariantRejection::TooManySteps:
@@ -47,6 +54,7 @@ QString ReasonText(TVariantRejection Reason, const TVariantSettings& S) {
   return QString();
 }
 
+// Each piece of advice follows "Измените настройки: " at the end of VariantNotFoundText.
 QString AdviceText(TVariantRejection Reason) {
   switch (Reason) {
     case TVariantRejection::LargeDenominator:
@@ -67,6 +75,7 @@ QString AdviceText(TVariantRejection Reason) {
 QString SettingsText(const TVariantSettings& S) {
   QStringList Parts;
   Parts << QStringLiteral("n = %1, m = %2").arg(S.Vars).arg(S.Rows)
+        //: One of the parts of the settings' line, joined by "; "; %1 is "2–3 шага".
         << TVariantTexts::tr("%1 до оптимума").arg(StepsText(S.MinSteps, S.MaxSteps))
         << (S.Numbers == TVariantNumbers::Integers
                 ? TVariantTexts::tr("целые числа от %1 до %2")
@@ -75,6 +84,7 @@ QString SettingsText(const TVariantSettings& S) {
                .arg(S.High)
         << TVariantTexts::tr("знаменатели не больше %1").arg(S.MaxDenominator);
   if (S.Added) {
+    //: %1 is a range of steps with its word, "1–3 шага".
     Parts << TVariantTexts::tr("дополнительное ограничение (ещё %1)")
                  .arg(StepsText(AddedMinSteps, AddedMaxSteps));
   }
@@ -120,6 +130,8 @@ QString SettingsFaultText(TSettingsFault Fault, const TVariantSettings& S) {
 
 QString VariantNotFoundText(const TVariantSettings& S, int Number, const TVariantSearch& Search) {
   const TVariantRejection Reason = Search.MostCommon();
+  //: %1 the variant's number, %2 how many problems were tried, %3 the reason, a clause in
+  //: lower case, %4 the advice, also in lower case.
   return TVariantTexts::tr(
              "Вариант %1 с такими настройками составить не удалось: из %2 случайных задач ни "
              "одна не подошла, чаще всего потому, что %3. Измените настройки: %4.")

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The Russian texts of the variants that are said outside a window: the
+// The texts of the variants that are said outside a window: the
 // settings in one line, why settings cannot be met, what a limit is.
 
 // The translators' context of these texts and of the tasks and the answer key.

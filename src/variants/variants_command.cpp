@@ -107,6 +107,7 @@ void AddVariantsOptions(QCommandLineParser& Parser) {
   Add("vars",
       TVariantTexts::tr("Число переменных, %1–%2 (3).").arg(MinVariantVars).arg(MaxVariantVars),
       QStringLiteral("n"));
+  //: As the others in --help, the default in brackets; n is the number of variables.
   Add("rows", TVariantTexts::tr("Число ограничений, n–%1 (n + 1).").arg(MaxVariantRows),
       QStringLiteral("m"));
   Add("steps", TVariantTexts::tr("Шагов до оптимума, диапазон (2-3)."), QStringLiteral("A-B"));
@@ -133,6 +134,7 @@ int RunVariantsCommand(const QCommandLineParser& Parser) {
     S = Settings(Parser);
     Folder = Parser.value(Name("out"));
     if (Folder.isEmpty()) {
+      //: "ПАПКА" stands for the value of --out, which --help names DIR.
       throw EProgramError(TVariantTexts::tr("Укажите папку для вариантов: --out ПАПКА."));
     }
     Variants = MakeVariants(S, Integer(Parser, "first", 1), Integer(Parser, "variants", 0));
@@ -152,6 +154,7 @@ int RunVariantsCommand(const QCommandLineParser& Parser) {
                                ? VariantFileName(FirstNumber)
                                : QStringLiteral("%1 … %2").arg(VariantFileName(FirstNumber),
                                                                VariantFileName(LastNumber));
+  //: %1 the folder, %2 tasks.pdf, %3 answers.pdf, %4 "variant-1.lp … variant-30.lp".
   Say(stdout, TVariantTexts::tr("Записано в папку «%1»: %2, %3 и %4.")
                   .arg(QDir::toNativeSeparators(Folder), TasksFileName, AnswersFileName, Problems));
   return ExitWritten;

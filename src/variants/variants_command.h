@@ -20,6 +20,7 @@ bool VariantsAsked(const QCommandLineParser& Parser);
 
 // Makes and writes the variants the parsed command line asks for; says what
 // was written on standard output, or why nothing was on standard error (in
-// Russian). Returns the exit code: 0 written, 2 options or settings that
-// cannot be met, 1 files that could not be written.
+// the installed translation, Russian by default). Returns the exit code:
+// 0 written, 2 options or settings that cannot be met, 1 files that could
+// not be written.
 int RunVariantsCommand(const QCommandLineParser& Parser);

@@ -29,8 +29,10 @@ QWidget* Between(QSpinBox* From, QSpinBox* To) {
   auto* Row = new QWidget;
   auto* Layout = new QHBoxLayout(Row);
   Layout->setContentsMargins(0, 0, 0, 0);
+  //: Before the first of two fields of a range: "от [a] до [b]".
   Layout->addWidget(new QLabel(TVariantsDialog::tr("от")));
   Layout->addWidget(From);
+  //: Between the two fields of a range: "от [a] до [b]".
   Layout->addWidget(new QLabel(TVariantsDialog::tr("до")));
   Layout->addWidget(To);
   Layout->addStretch();
@@ -54,6 +56,7 @@ TVariantsDialog::TVariantsDialog(TPurpose Purpose, const TVariantChoice& Choice,
   Rows = NewSpinBox(this, MinVariantVars, MaxVariantRows, S.Rows);
   MinSteps = NewSpinBox(this, 1, MaxVariantSteps, S.MinSteps);
   MaxSteps = NewSpinBox(this, 1, MaxVariantSteps, S.MaxSteps);
+  //: The two kinds of "Числа в данных:", the label of their row.
   Integers = new QRadioButton(tr("целые"));
   OneDecimal = new QRadioButton(tr("с одним знаком после запятой"));
   (S.Numbers == TVariantNumbers::Integers ? Integers : OneDecimal)->setChecked(true);
@@ -64,6 +67,7 @@ TVariantsDialog::TVariantsDialog(TPurpose Purpose, const TVariantChoice& Choice,
                             .arg(AddedMinSteps)
                             .arg(AddedMaxSteps));
   Added->setChecked(S.Added);
+  //: A field of the largest number of cuts follows.
   Integer = new QCheckBox(tr("целочисленный ответ; сечений Гомори не больше"));
   Integer->setChecked(S.Integer);
   Cuts = NewSpinBox(this, 1, MaxVariantCuts, S.MaxCuts);
