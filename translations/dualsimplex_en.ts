@@ -2,6 +2,653 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>GomorySentences</name>
+    <message>
+        <source>Ограничение %1 умножено на %2</source>
+        <translation>Constraint %1 is multiplied by %2</translation>
+    </message>
+    <message>
+        <source>ограничение %1 — на %2</source>
+        <extracomment>Follows &quot;Ограничение 1 умножено на 10, &quot; in a list.</extracomment>
+        <translation>constraint %1 by %2</translation>
+    </message>
+    <message>
+        <source>%1, чтобы данные стали целыми: тогда и дополнительные переменные целые; в строке они стоят как (множитель·x).</source>
+        <extracomment>%1 lists the constraints multiplied and their factors.</extracomment>
+        <translation>%1 so that the data become integers: then the slack variables are integers too; in the row they stand as (factor·x).</translation>
+    </message>
+    <message>
+        <source>… (всего %1)</source>
+        <translation>… (%1 in all)</translation>
+    </message>
+    <message>
+        <source>Сечение Гомори по строке %1: %2 = %3, дробная часть %4 — наибольшая; дробные части: %5</source>
+        <translation>Gomory cut from row %1: %2 = %3, its fractional part %4 is the largest; the fractional parts: %5</translation>
+    </message>
+    <message>
+        <source>, сечение %1</source>
+        <extracomment>Follows the list of fractional parts.</extracomment>
+        <translation>, the cut %1</translation>
+    </message>
+    <message>
+        <source>Оно записано через %1 в дополнительное ограничение — нажмите «Добавить ограничение».</source>
+        <translation>It is written in terms of %1 into the additional constraint — press “Add constraint”.</translation>
+    </message>
+    <message>
+        <source>Сечение Гомори по строке %1 оптимальной таблицы: %2 = %3; дробная часть правой части %4 — наибольшая (из равных — первая строка).</source>
+        <translation>Gomory cut from row %1 of the optimal tableau: %2 = %3; the fractional part of the right-hand side, %4, is the largest (of equal ones, the first row).</translation>
+    </message>
+    <message>
+        <source>Все переменные целые, поэтому дробные части коэффициентов дают сечение %1.</source>
+        <translation>All variables are integers, so the fractional parts of the coefficients give the cut %1.</translation>
+    </message>
+    <message>
+        <source>Подстановка %1 даёт %2.</source>
+        <translation>Substituting %1 gives %2.</translation>
+    </message>
+    <message>
+        <source>Разделив на %1, получаем предложенное ограничение %2.</source>
+        <translation>Dividing by %1 gives the proposed constraint %2.</translation>
+    </message>
+    <message>
+        <source>Предложено ограничение %1.</source>
+        <translation>Proposed constraint: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Отчёт о решении задачи линейного программирования</source>
+        <translation>Report on the solution of a linear programming problem</translation>
+    </message>
+    <message>
+        <source>Модифицированный двойственный симплекс-метод</source>
+        <translation>Revised dual simplex method</translation>
+    </message>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The locale whose month names the report&apos;s date uses, as language_TERRITORY.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Ограничения, добавленные после оптимума:</source>
+        <translation>Constraints added after the optimum:</translation>
+    </message>
+    <message>
+        <source>Решаю сам: %1</source>
+        <translation>Solve it myself: %1</translation>
+    </message>
+    <message>
+        <source>Откуда это ограничение: %1</source>
+        <translation>Where this constraint comes from: %1</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Допустимого базисного решения нет (шаг %1).</source>
+        <translation>No basic feasible solution exists (step %1).</translation>
+    </message>
+    <message>
+        <source>Решение ещё не закончено: сделано шагов — %1.</source>
+        <translation>The solution is not finished yet: steps made: %1.</translation>
+    </message>
+    <message>
+        <source>Текущая таблица:</source>
+        <translation>Current tableau:</translation>
+    </message>
+    <message>
+        <source>Последняя таблица:</source>
+        <translation>Last tableau:</translation>
+    </message>
+    <message>
+        <source>Шагов, сделанных в режиме «Решаю сам»</source>
+        <translation>Steps made in “Solve it myself”</translation>
+    </message>
+    <message>
+        <source>из них без подсказок</source>
+        <translation>of them without hints</translation>
+    </message>
+    <message>
+        <source>Ошибок в выборе ведущей строки (или конца решения)</source>
+        <translation>Mistakes in choosing the pivot row (or the end of the solution)</translation>
+    </message>
+    <message>
+        <source>Ошибок в выборе входящей переменной</source>
+        <translation>Mistakes in choosing the entering variable</translation>
+    </message>
+    <message>
+        <source>Неверных значений в расчёте</source>
+        <translation>Wrong values in the calculation</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Самостоятельная работа</source>
+        <translation>Independent work</translation>
+    </message>
+    <message>
+        <source>Программа «%1». Дата: %2 г.</source>
+        <translation>Program “%1”. Date: %2.</translation>
+    </message>
+    <message>
+        <source>группа %1</source>
+        <translation>class %1</translation>
+    </message>
+    <message>
+        <source>Студент: %1.</source>
+        <translation>Student: %1.</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>у каждого шага показаны его объяснение и отношения, а из таблиц — только последняя</source>
+        <translation>each step shows its explanation and its ratios, and of the tableaux only the last one is shown</translation>
+    </message>
+    <message>
+        <source>в решении больше %1 шагов</source>
+        <translation>the solution has more than %1 steps</translation>
+    </message>
+    <message>
+        <source>в задаче больше %1 ограничений</source>
+        <translation>the problem has more than %1 constraints</translation>
+    </message>
+    <message>
+        <source>Отчёт краткий: %1.</source>
+        <translation>A short report: %1.</translation>
+    </message>
+    <message>
+        <source>Отчёт краткий: %1, поэтому %2.</source>
+        <translation>A short report: %1, so %2.</translation>
+    </message>
+    <message>
+        <source>Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)</source>
+        <translation>Full HTML report (*.html);;Full PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Отчёт HTML (*.html);;Отчёт PDF (*.pdf)</source>
+        <translation>HTML report (*.html);;PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Краткий отчёт HTML (*.html);;Краткий отчёт PDF (*.pdf)</source>
+        <translation>Short HTML report (*.html);;Short PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён</source>
+        <translation>The report is not saved</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён: у файла %1 нет расширения .html или .pdf, а отчёт пишется только в этих форматах</source>
+        <translation>The report is not saved: the file %1 has no .html or .pdf extension, and the report is written only in these formats</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён: решение ещё не начато — нажмите «Пошаговый режим» или «Пакетный режим»</source>
+        <translation>The report is not saved: the solution has not started yet — press “Step by step” or “Batch mode”</translation>
+    </message>
+    <message>
+        <source>Отчёт не напечатан: решение ещё не начато — нажмите «Пошаговый режим» или «Пакетный режим»</source>
+        <translation>The report is not printed: the solution has not started yet — press “Step by step” or “Batch mode”</translation>
+    </message>
+    <message>
+        <source>Отчёт не напечатан: принтер не принял страниц</source>
+        <translation>The report is not printed: the printer took no pages</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Стр. %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>SentencesCellPlaces</name>
+    <message>
+        <source>B⁻¹, столбец %1</source>
+        <translation>B⁻¹, column %1</translation>
+    </message>
+    <message>
+        <source>оценка %1</source>
+        <translation>reduced cost of %1</translation>
+    </message>
+    <message>
+        <source>П, столбец %1</source>
+        <translation>П, column %1</translation>
+    </message>
+    <message>
+        <source>базисного решения</source>
+        <extracomment>Follows &quot;таблица&quot; (table) in a cell&apos;s address.</extracomment>
+        <translation>of the basic solution</translation>
+    </message>
+    <message>
+        <source>G дополнительного ограничения</source>
+        <extracomment>Follows &quot;таблица&quot; (table) in a cell&apos;s address.</extracomment>
+        <translation>G of the additional constraint</translation>
+    </message>
+    <message>
+        <source>B дополнительного ограничения</source>
+        <extracomment>Follows &quot;таблица&quot; (table) in a cell&apos;s address.</extracomment>
+        <translation>B of the additional constraint</translation>
+    </message>
+    <message>
+        <source>новое ограничение, %1</source>
+        <translation>new constraint, %1</translation>
+    </message>
+    <message>
+        <source>строка %1, %2</source>
+        <translation>row %1, %2</translation>
+    </message>
+    <message>
+        <source>правая часть строки %1</source>
+        <translation>right-hand side of row %1</translation>
+    </message>
+    <message>
+        <source>правая часть нового ограничения</source>
+        <translation>right-hand side of the new constraint</translation>
+    </message>
+    <message>
+        <source>базисная переменная строки %1</source>
+        <translation>basic variable of row %1</translation>
+    </message>
+    <message>
+        <source>небазисная переменная №%1</source>
+        <translation>nonbasic variable no. %1</translation>
+    </message>
+    <message>
+        <source>базисное решение, %1</source>
+        <translation>basic solution, %1</translation>
+    </message>
+    <message>
+        <source>дополнительное ограничение, %1</source>
+        <translation>additional constraint, %1</translation>
+    </message>
+    <message>
+        <source>правая часть дополнительного ограничения</source>
+        <translation>right-hand side of the additional constraint</translation>
+    </message>
+    <message>
+        <source>таблица %1, строка %2, столбец %3</source>
+        <extracomment>%1 is the grid&apos;s label, such as &quot;B&quot; or &quot;базисного решения&quot; (of the basic solution).</extracomment>
+        <translation>table %1, row %2, column %3</translation>
+    </message>
+</context>
+<context>
+    <name>StepSentences</name>
+    <message>
+        <source>Шаг %1 (%2)</source>
+        <translation>Step %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Шаг %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2 = %3 &lt; 0)</source>
+        <translation>row %1 (%2 = %3 &lt; 0)</translation>
+    </message>
+    <message>
+        <source>единственный кандидат, отношение %1</source>
+        <translation>the only candidate, ratio %1</translation>
+    </message>
+    <message>
+        <source>отношение %1 наименьшее из %2</source>
+        <translation>ratio %1, the smallest of %2</translation>
+    </message>
+    <message>
+        <source>, из равных — первый в списке NF</source>
+        <extracomment>Follows the ratio in the sentence of a step.</extracomment>
+        <translation>, of equal ones the first in the NF list</translation>
+    </message>
+    <message>
+        <source>, из равных — с меньшим номером</source>
+        <extracomment>Follows the ratio in the sentence of a step.</extracomment>
+        <translation>, of equal ones the lower-numbered</translation>
+    </message>
+    <message>
+        <source>, из отрицательных строк — с наименьшим номером базисной переменной,</source>
+        <extracomment>Follows the pivot row in the sentence of a step.</extracomment>
+        <translation>, of the negative rows the one whose basic variable has the lowest number,</translation>
+    </message>
+    <message>
+        <source>%1 выводится из базиса; входит %2 — %3; ведущий элемент %4.</source>
+        <extracomment>%1 is the pivot row, %2 the entering variable, %3 why it enters.</extracomment>
+        <translation>%1 leaves the basis; %2 enters — %3; pivot element %4.</translation>
+    </message>
+    <message>
+        <source>%1 не может выйти из базиса: все её коэффициенты при небазисных переменных неотрицательны (%2), поэтому %3 ≤ %4 &lt; 0 при любых x ≥ 0 — допустимого базисного решения нет.</source>
+        <translation>%1 cannot leave the basis: all its coefficients of the nonbasic variables are nonnegative (%2), so %3 ≤ %4 &lt; 0 for every x ≥ 0 — there is no basic feasible solution.</translation>
+    </message>
+    <message>
+        <source>начальный базис</source>
+        <translation>the initial basis</translation>
+    </message>
+    <message>
+        <source>базис после шага %1</source>
+        <translation>the basis after step %1</translation>
+    </message>
+    <message>
+        <source>правило против зацикливания: обычный выбор вернул бы %1, а Z с тех пор не изменилось</source>
+        <translation>anti-cycling rule: the ordinary choice would return to %1, and Z has not changed since</translation>
+    </message>
+    <message>
+        <source>правило против зацикливания, принятое на шаге %1, пока Z не изменится</source>
+        <translation>anti-cycling rule, taken up at step %1, until Z changes</translation>
+    </message>
+    <message>
+        <source>%1 = %2 &lt; 0 — текущее решение его нарушает</source>
+        <translation>%1 = %2 &lt; 0 — the current solution violates it</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ≥ 0 — текущее решение его выполняет</source>
+        <translation>%1 = %2 ≥ 0 — the current solution satisfies it</translation>
+    </message>
+    <message>
+        <source>Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: %5 = %6; %7.</source>
+        <translation>Constraint %1 %2 %3 added, written in the current basis as row %4: %5 = %6; %7.</translation>
+    </message>
+    <message>
+        <source>остальные x = 0</source>
+        <translation>the other x = 0</translation>
+    </message>
+    <message>
+        <source>не выполнено ограничение %1</source>
+        <translation>violated constraint %1</translation>
+    </message>
+    <message>
+        <source>есть отрицательная переменная</source>
+        <translation>a variable is negative</translation>
+    </message>
+    <message>
+        <source>есть отрицательная оценка</source>
+        <translation>a reduced cost is negative</translation>
+    </message>
+    <message>
+        <source>Оптимум: все правые части неотрицательны. %1.</source>
+        <translation>Optimum: all right-hand sides are nonnegative. %1.</translation>
+    </message>
+    <message>
+        <source>Проверка не сходится: %1.</source>
+        <translation>The check fails: %1.</translation>
+    </message>
+    <message>
+        <source>ограничения выполнены (%1)</source>
+        <translation>the constraints hold (%1)</translation>
+    </message>
+    <message>
+        <source>все %1 ограничений выполнены</source>
+        <translation>all %1 constraints hold</translation>
+    </message>
+    <message>
+        <source>Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.</source>
+        <translation>Check: %1, x ≥ 0, the reduced costs are nonnegative, c·x = %2 = Z.</translation>
+    </message>
+</context>
+<context>
+    <name>StudentSentences</name>
+    <message>
+        <source>Теперь выберите входящую переменную: щёлкните её столбец в C | П или G | B⁻¹.</source>
+        <translation>Now choose the entering variable: click its column in C | П or G | B⁻¹.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее», чтобы выполнить шаг.</source>
+        <translation>Press “Next” to carry out the step.</translation>
+    </message>
+    <message>
+        <source>Впишите новые значения таблицы и нажмите «Проверить» (Ctrl+Enter) или сразу «Далее».</source>
+        <translation>Type the new values of the tableau and press “Check” (Ctrl+Enter), or “Next” straight away.</translation>
+    </message>
+    <message>
+        <source>первая в списке NF</source>
+        <translation>the first in the NF list</translation>
+    </message>
+    <message>
+        <source>переменная с меньшим номером</source>
+        <translation>the lower-numbered variable</translation>
+    </message>
+    <message>
+        <source>Верно: все правые части неотрицательны — это оптимум. Нажмите «Далее».</source>
+        <translation>Right: all right-hand sides are nonnegative — this is the optimum. Press “Next”.</translation>
+    </message>
+    <message>
+        <source>Верно: в строке %1 нет отрицательных коэффициентов при небазисных переменных, а её правая часть %2 &lt; 0 — допустимого решения нет. Нажмите «Далее».</source>
+        <translation>Right: row %1 has no negative coefficients of the nonbasic variables, and its right-hand side is %2 &lt; 0 — there is no feasible solution. Press “Next”.</translation>
+    </message>
+    <message>
+        <source>Строка %1 — верно (%2).</source>
+        <translation>Row %1 is right (%2).</translation>
+    </message>
+    <message>
+        <source>Строка %1 — верно.</source>
+        <translation>Row %1 is right.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не подходит: её правая часть %2 ≥ 0, а выводится строка с отрицательной правой частью.</source>
+        <translation>Row %1 will not do: its right-hand side is %2 ≥ 0, but the row that leaves has a negative right-hand side.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не подходит: её правая часть %2, а в строке %3 меньше: %4.</source>
+        <translation>Row %1 will not do: its right-hand side is %2, and row %3 has a smaller one: %4.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не подходит: её правая часть %2 такая же, как в строке %3, а из равных выводится первая.</source>
+        <translation>Row %1 will not do: its right-hand side %2 is the same as in row %3, and of equal ones the first leaves.</translation>
+    </message>
+    <message>
+        <source>Строка %1 не подходит: действует %2, и из строк с отрицательной правой частью выводится та, у которой номер базисной переменной наименьший: строка %3 (%4).</source>
+        <translation>Row %1 will not do (%2): of the rows with a negative right-hand side the one whose basic variable has the lowest number leaves: row %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Ещё не оптимум: в строке %1 правая часть %2 &lt; 0.</source>
+        <translation>Not the optimum yet: row %1 has the right-hand side %2 &lt; 0.</translation>
+    </message>
+    <message>
+        <source>Допустимое решение есть: все правые части неотрицательны — это оптимум.</source>
+        <translation>A feasible solution exists: all right-hand sides are nonnegative — this is the optimum.</translation>
+    </message>
+    <message>
+        <source>Строку выбирать не нужно: все правые части неотрицательны — это оптимум.</source>
+        <translation>No row is to be chosen: all right-hand sides are nonnegative — this is the optimum.</translation>
+    </message>
+    <message>
+        <source>Допустимое решение ещё может быть: в ведущей строке %1 у %2 отрицательный коэффициент %3, и эта переменная может войти в базис.</source>
+        <translation>A feasible solution may still exist: in pivot row %1, %2 has the negative coefficient %3, and this variable can enter the basis.</translation>
+    </message>
+    <message>
+        <source>%1 — верно: её отношение %2 наименьшее.</source>
+        <translation>%1 is right: its ratio %2 is the smallest.</translation>
+    </message>
+    <message>
+        <source>%1 не может войти: она базисная (строка %2), а входит небазисная.</source>
+        <translation>%1 cannot enter: it is basic (row %2), and a nonbasic variable enters.</translation>
+    </message>
+    <message>
+        <source>%1 не может войти: её коэффициент в ведущей строке %2 равен %3, а входит переменная с отрицательным коэффициентом.</source>
+        <translation>%1 cannot enter: its coefficient in pivot row %2 is %3, and the variable that enters has a negative coefficient.</translation>
+    </message>
+    <message>
+        <source>%1 не подходит: её отношение %2 больше, чем у %3: %4.</source>
+        <translation>%1 will not do: its ratio %2 is larger than that of %3: %4.</translation>
+    </message>
+    <message>
+        <source>%1 не подходит: её отношение %2 такое же, как у %3, а из равных входит %4.</source>
+        <translation>%1 will not do: its ratio %2 is the same as that of %3, and of equal ones %4 enters.</translation>
+    </message>
+    <message>
+        <source>Решаю сам: выберите ведущую строку — щёлкните её в B, G | B⁻¹ или NB, — или нажмите «Оптимум» (Ctrl+1) либо «Нет допустимого решения» (Ctrl+2).</source>
+        <translation>Solve it myself: choose the pivot row — click it in B, G | B⁻¹ or NB — or press “Optimum” (Ctrl+1) or “No feasible solution” (Ctrl+2).</translation>
+    </message>
+    <message>
+        <source>%1 ошибок</source>
+        <extracomment>The count of wrong values; Russian picks the noun&apos;s form by the number.</extracomment>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>%1 ошибка</source>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>%1 ошибки</source>
+        <translation>%1 wrong</translation>
+    </message>
+    <message>
+        <source>Проверять нечего: впишите новые значения в клетки таблицы, базисного решения или −Z.</source>
+        <translation>Nothing to check: type the new values into the cells of the tableau, of the basic solution or of −Z.</translation>
+    </message>
+    <message>
+        <source>Все вписанные значения верны (%1).</source>
+        <translation>All the values typed are right (%1).</translation>
+    </message>
+    <message>
+        <source>неверный знак</source>
+        <extracomment>Why the first wrong value is wrong.</extracomment>
+        <translation>wrong sign</translation>
+    </message>
+    <message>
+        <source>нужно не меньше трёх значащих цифр</source>
+        <translation>at least three significant digits are needed</translation>
+    </message>
+    <message>
+        <source>это не число</source>
+        <translation>this is not a number</translation>
+    </message>
+    <message>
+        <source>Верно %1, неверно %2; первая ошибка: %3%4.</source>
+        <extracomment>%3 is the place of the first wrong value, %4 either nothing or &quot; — &quot; and why it is wrong.</extracomment>
+        <translation>%1 right, %2 wrong; the first mistake: %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisSentences</name>
+    <message>
+        <source>выполнено</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>нарушено</source>
+        <translation>violated</translation>
+    </message>
+    <message>
+        <source>оценка %1</source>
+        <translation>reduced cost of %1</translation>
+    </message>
+    <message>
+        <source>оценка %1 с обратным знаком</source>
+        <translation>reduced cost of %1 with the sign reversed</translation>
+    </message>
+    <message>
+        <source> — знак нарушен</source>
+        <translation> — the sign is wrong</translation>
+    </message>
+    <message>
+        <source>b·y = %1 = Z: оптимальные значения прямой и двойственной задач равны.</source>
+        <translation>b·y = %1 = Z: the optimal values of the primal and the dual problem are equal.</translation>
+    </message>
+    <message>
+        <source>b·y = %1, а Z = %2: значения не равны.</source>
+        <translation>b·y = %1, but Z = %2: the values are not equal.</translation>
+    </message>
+    <message>
+        <source>Решение двойственной задачи из строки оценок: %1.</source>
+        <translation>The solution of the dual problem from the row of reduced costs: %1.</translation>
+    </message>
+    <message>
+        <source>Ограничение (x%1): %2 = %3 %4 %5 — %6.</source>
+        <translation>Constraint (x%1): %2 = %3 %4 %5 — %6.</translation>
+    </message>
+    <message>
+        <source>Строка %1: y%1·(%2 - %3) = %4·(%5 - %3) = %6 — %7.</source>
+        <translation>Row %1: y%1·(%2 - %3) = %4·(%5 - %3) = %6 — %7.</translation>
+    </message>
+    <message>
+        <source>x%1·(%2 - (%3)) = %4·(%2 - %5) = %6 — %7.</source>
+        <translation>x%1·(%2 - (%3)) = %4·(%2 - %5) = %6 — %7.</translation>
+    </message>
+    <message>
+        <source>базисная переменная %1 равна 0</source>
+        <translation>the basic variable %1 is 0</translation>
+    </message>
+    <message>
+        <source>базисные переменные %1 равны 0</source>
+        <translation>the basic variables %1 are 0</translation>
+    </message>
+    <message>
+        <source>Оптимум вырожденный: %1. Диапазоны ниже относятся к этому базису: у той же точки может быть другой оптимальный базис, и его диапазоны могут быть иными.</source>
+        <translation>The optimum is degenerate: %1. The ranges below belong to this basis: the same point may have another optimal basis, and its ranges may differ.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisTables</name>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>входит при «от»</source>
+        <translation>enters at “from”</translation>
+    </message>
+    <message>
+        <source>входит при «до»</source>
+        <translation>enters at “to”</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>теневая цена</source>
+        <translation>shadow price</translation>
+    </message>
+    <message>
+        <source>выходит при «от»</source>
+        <translation>leaves at “from”</translation>
+    </message>
+    <message>
+        <source>выходит при «до»</source>
+        <translation>leaves at “to”</translation>
+    </message>
+    <message>
+        <source>Z при «от»</source>
+        <translation>Z at “from”</translation>
+    </message>
+    <message>
+        <source>Z при «до»</source>
+        <translation>Z at “to”</translation>
+    </message>
+    <message>
+        <source>Анализ решения</source>
+        <translation>Solution analysis</translation>
+    </message>
+    <message>
+        <source>Двойственная задача (переменная yi на каждое ограничение; yi ≥ 0 у строки «≥», yi ≤ 0 у строки «≤»):</source>
+        <translation>The dual problem (a variable yi for each constraint; yi ≥ 0 for a “≥” row, yi ≤ 0 for a “≤” row):</translation>
+    </message>
+    <message>
+        <source>Её решение и проверки:</source>
+        <translation>Its solution and the checks:</translation>
+    </message>
+    <message>
+        <source>Диапазоны коэффициентов c, в которых базис остаётся оптимальным (dZ/dc = x):</source>
+        <translation>Ranges of the coefficients c within which the basis stays optimal (dZ/dc = x):</translation>
+    </message>
+    <message>
+        <source>Диапазоны правых частей b, в которых базис остаётся допустимым (dZ/db — теневая цена):</source>
+        <translation>Ranges of the right-hand sides b within which the basis stays feasible (dZ/db is the shadow price):</translation>
+    </message>
+</context>
+<context>
     <name>TVariantTexts</name>
     <message>
         <source>Шаг</source>

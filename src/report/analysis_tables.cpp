@@ -14,9 +14,13 @@ struct TAnalysisTables {
   Q_DECLARE_TR_FUNCTIONS(TAnalysisTables)
 };
 
-// The columns that the clipboard keeps: to "до", and the rows' shadow price.
-constexpr int CopiedCostColumns = 4;
-constexpr int CopiedRowColumns = 5;
+// The columns that the clipboard keeps: to "до", and the rows' shadow price,
+// headed the same in every language, since a spreadsheet's formulas name them.
+const QStringList CopiedCostHeader{QStringLiteral("x"), QStringLiteral("c"), QStringLiteral("от"),
+                                   QStringLiteral("до")};
+const QStringList CopiedRowHeader{QStringLiteral("строка"), QStringLiteral("b"),
+                                  QStringLiteral("от"), QStringLiteral("до"),
+                                  QStringLiteral("теневая цена")};
 
 // A value, or "-∞" / "+∞" (the minus as the grids write one).
 QString ExtendedText(const TExtendedValue& Value, TNumberView View) {
@@ -54,7 +58,7 @@ TTextTable CostTable(const TBasisRanges& Ranges, TNumberView View) {
             ExtendedText(Range.Low.Limit, View), ExtendedText(Range.High.Limit, View),
             EndVariable(Range.Low), EndVariable(Range.High), ShownText(Range.Rate, View)});
   }
-  Table.SetDividerAfter(CopiedCostColumns - 1);
+  Table.SetDividerAfter(static_cast<int>(CopiedCostHeader.size()) - 1);
   return Table;
 }
 
@@ -78,18 +82,20 @@ TTextTable RowTable(const TBasisRanges& Ranges, TNumberView View) {
             ShownText(Range.ShadowPrice, View), EndVariable(Range.Low), EndVariable(Range.High),
             ExtendedText(Range.ZLow, View), ExtendedText(Range.ZHigh, View)});
   }
-  Table.SetDividerAfter(CopiedRowColumns - 1);
+  Table.SetDividerAfter(static_cast<int>(CopiedRowHeader.size()) - 1);
   return Table;
 }
 
-// The table's first Count columns, its headers kept.
-TTextTable LeadingColumns(const TTextTable& Table, int Count) {
+// The table's first columns, as many as Header names, under Header.
+TTextTable LeadingColumns(const TTextTable& Table, const QStringList& Header) {
+  const int Count = static_cast<int>(Header.size());
   TTextTable Leading(Table.RowCount(), Count, Table.HeaderRows(), Table.HeaderColumns());
   for (int Row = 0; Row < Table.RowCount(); ++Row) {
     for (int Col = 0; Col < Count; ++Col) {
       Leading.At(Row, Col) = Table.At(Row, Col);
     }
   }
+  SetRow(Leading, 0, Header);
   return Leading;
 }
 
@@ -117,6 +123,6 @@ TAnalysisTexts AnalysisTexts(const TExactRun& Run, TNumberView View) {
 }
 
 std::vector<TTextTable> CopiedAnalysis(const TAnalysisTexts& Texts) {
-  return {LeadingColumns(Texts.Costs, CopiedCostColumns),
-          LeadingColumns(Texts.Rows, CopiedRowColumns)};
+  return {LeadingColumns(Texts.Costs, CopiedCostHeader),
+          LeadingColumns(Texts.Rows, CopiedRowHeader)};
 }

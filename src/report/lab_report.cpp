@@ -15,10 +15,21 @@
 #include <algorithm>
 #include <iterator>
 
-const QString ReportTitle = QStringLiteral("Отчёт о решении задачи линейного программирования");
-const QString ProgramName = QStringLiteral("Модифицированный двойственный симплекс-метод");
+QString ReportTitle() {
+  return QCoreApplication::translate("Report", "Отчёт о решении задачи линейного программирования");
+}
+
+QString ProgramName() {
+  return QCoreApplication::translate("Report", "Модифицированный двойственный симплекс-метод");
+}
 
 namespace {
+
+// The locale of the report's date and of its HTML's language.
+QLocale ReportLocale() {
+  //: The locale whose month names the report's date uses, as language_TERRITORY.
+  return QLocale(QCoreApplication::translate("Report", "ru_RU"));
+}
 
 using TKind = TReportBlock::TKind;
 
@@ -47,7 +58,7 @@ TReportSection ProblemSection(const TRunLog& Log, TNumberView View) {
     Variables << VariableName(j);
   }
   Lines << QStringLiteral("%1 ≥ 0").arg(Variables.join(QStringLiteral(", ")));
-  TReportSection Section{Block(TKind::Heading, QStringLiteral("Задача")),
+  TReportSection Section{Block(TKind::Heading, QCoreApplication::translate("Report", "Задача")),
                          Block(TKind::Text, Lines.join(QLatin1Char('\n')))};
 
   QStringList Added;
@@ -60,7 +71,8 @@ TReportSection ProblemSection(const TRunLog& Log, TNumberView View) {
   }
   if (!Added.isEmpty()) {
     Section.push_back(
-        Block(TKind::Caption, QStringLiteral("Ограничения, добавленные после оптимума:")));
+        Block(TKind::Caption,
+              QCoreApplication::translate("Report", "Ограничения, добавленные после оптимума:")));
     Section.push_back(Block(TKind::Text, Added.join(QLatin1Char('\n'))));
   }
   return Section;
@@ -79,7 +91,8 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
     AddTable(Section, RatioTestCaption, Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
     if (!Entry.Student.isEmpty()) {
-      Section.push_back(Block(TKind::Text, QStringLiteral("Решаю сам: ") + Entry.Student));
+      Section.push_back(Block(
+          TKind::Text, QCoreApplication::translate("Report", "Решаю сам: %1").arg(Entry.Student)));
     }
     ApplyEvent(Run, Event);
   } else {
@@ -90,8 +103,9 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
     Section.push_back(Block(TKind::Text, ExplainEvent(Event, Run, View)));
   }
   if (!Event.Origin.isEmpty()) {
-    Section.push_back(
-        Block(TKind::Text, QStringLiteral("Откуда это ограничение: ") + Event.Origin));
+    Section.push_back(Block(
+        TKind::Text,
+        QCoreApplication::translate("Report", "Откуда это ограничение: %1").arg(Event.Origin)));
   }
   return Section;
 }
@@ -114,21 +128,24 @@ TStepOutcome ShownOutcome(const TRunLog& Log) {
 TReportSection AnswerSection(const TRunLog& Log, const TExactRun& Now, TNumberView View,
                              TReportForm Form) {
   const TRunEvent* Last = LastShown(Log);
-  TReportSection Section{Block(TKind::Heading, QStringLiteral("Ответ"))};
+  TReportSection Section{Block(TKind::Heading, QCoreApplication::translate("Report", "Ответ"))};
   switch (ShownOutcome(Log)) {
     case TStepOutcome::Optimal:
       Section.push_back(Block(TKind::Text, ExplainOptimum(Now, View)));
       break;
     case TStepOutcome::NoFeasibleSolution:
-      Section.push_back(Block(
-          TKind::Text,
-          QStringLiteral("Допустимого базисного решения нет (шаг %1).").arg(Last->Step.Number())));
-      break;
-    case TStepOutcome::Pivot:
       Section.push_back(
           Block(TKind::Text,
-                QStringLiteral("Решение ещё не закончено: сделано шагов — %1.").arg(Now.Steps())));
-      AddTable(Section, QStringLiteral("Текущая таблица:"), TableauTable(Now, View));
+                QCoreApplication::translate("Report", "Допустимого базисного решения нет (шаг %1).")
+                    .arg(Last->Step.Number())));
+      break;
+    case TStepOutcome::Pivot:
+      Section.push_back(Block(
+          TKind::Text,
+          QCoreApplication::translate("Report", "Решение ещё не закончено: сделано шагов — %1.")
+              .arg(Now.Steps())));
+      AddTable(Section, QCoreApplication::translate("Report", "Текущая таблица:"),
+               TableauTable(Now, View));
       return Section;
   }
   if (Form == TReportForm::Short) {
@@ -166,22 +183,24 @@ TReportSection StudentSection(const TRunLog& Log) {
     return {};
   }
   const QString Rows[][2] = {
-      {QStringLiteral("Шагов, сделанных в режиме «Решаю сам»"), QString::number(Made)},
-      {QStringLiteral("из них без подсказок"), QString::number(Alone)},
-      {QStringLiteral("Ошибок в выборе ведущей строки (или конца решения)"),
+      {QCoreApplication::translate("Report", "Шагов, сделанных в режиме «Решаю сам»"),
+       QString::number(Made)},
+      {QCoreApplication::translate("Report", "из них без подсказок"), QString::number(Alone)},
+      {QCoreApplication::translate("Report", "Ошибок в выборе ведущей строки (или конца решения)"),
        QString::number(Mistakes[static_cast<int>(TStudentPart::Decision)])},
-      {QStringLiteral("Ошибок в выборе входящей переменной"),
+      {QCoreApplication::translate("Report", "Ошибок в выборе входящей переменной"),
        QString::number(Mistakes[static_cast<int>(TStudentPart::Entering)])},
-      {QStringLiteral("Неверных значений в расчёте"),
+      {QCoreApplication::translate("Report", "Неверных значений в расчёте"),
        QString::number(Mistakes[static_cast<int>(TStudentPart::Numbers)])},
-      {QStringLiteral("Подсказок"), QString::number(Hints)},
+      {QCoreApplication::translate("Report", "Подсказок"), QString::number(Hints)},
   };
   TTextTable Table(static_cast<int>(std::size(Rows)), 2, 0, 1);
   for (int Row = 0; Row < Table.RowCount(); ++Row) {
     Table.At(Row, 0).Text = Rows[Row][0];
     Table.At(Row, 1).Text = Rows[Row][1];
   }
-  TReportSection Section{Block(TKind::Heading, QStringLiteral("Самостоятельная работа"))};
+  TReportSection Section{
+      Block(TKind::Heading, QCoreApplication::translate("Report", "Самостоятельная работа"))};
   Section.push_back({TKind::Table, QString(), Table});
   return Section;
 }
@@ -265,19 +284,20 @@ TReportForm DefaultReportForm(const TRunLog& Log) {
 void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView View, TReportForm Form,
                           const TStudentData& Student, const TSectionSink& Take,
                           const TProgress& Progress) {
-  const QString DateText =
-      QLocale(QLocale::Russian, QLocale::Russia).toString(Date, QStringLiteral("d MMMM yyyy"));
+  const QString DateText = ReportLocale().toString(Date, QStringLiteral("d MMMM yyyy"));
   TReportSection Title{
-      Block(TKind::Title, ReportTitle),
-      Block(TKind::Text, QStringLiteral("Программа «%1». Дата: %2 г.").arg(ProgramName, DateText))};
+      Block(TKind::Title, ReportTitle()),
+      Block(TKind::Text, QCoreApplication::translate("Report", "Программа «%1». Дата: %2 г.")
+                             .arg(ProgramName(), DateText))};
   if (!StudentSection(Log).empty() && !(Student.Name.isEmpty() && Student.Group.isEmpty())) {
     QStringList Who{Student.Name};
     if (!Student.Group.isEmpty()) {
-      Who << QStringLiteral("группа ") + Student.Group;
+      Who << QCoreApplication::translate("Report", "группа %1").arg(Student.Group);
     }
     Who.removeAll(QString());
-    Title.push_back(
-        Block(TKind::Text, QStringLiteral("Студент: %1.").arg(Who.join(QStringLiteral(", ")))));
+    Title.push_back(Block(
+        TKind::Text,
+        QCoreApplication::translate("Report", "Студент: %1.").arg(Who.join(QStringLiteral(", ")))));
   }
   Take(Title);
   Take(ProblemSection(Log, View));
@@ -288,7 +308,7 @@ void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView Vie
     }
   };
   // The heading stays with the first entry on its page.
-  TReportSection Heading{Block(TKind::Heading, QStringLiteral("Решение"))};
+  TReportSection Heading{Block(TKind::Heading, QCoreApplication::translate("Report", "Решение"))};
   if (Form == TReportForm::Short) {
     const TShortReason Reason = ShortReportReason(Log);
     const QString What = QCoreApplication::translate(
@@ -325,9 +345,9 @@ void ForEachReportSection(const TRunLog& Log, const QDate& Date, TNumberView Vie
 
 QString ReportHtmlHead() {
   return QStringLiteral(
-             "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-             "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n")
-      .arg(ReportTitle, Style);
+             "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+             "<title>%2</title>\n<style>\n%3</style>\n</head>\n<body>\n")
+      .arg(ReportLocale().bcp47Name(), ReportTitle(), Style);
 }
 
 QString ReportSectionHtml(const TReportSection& Section) {

@@ -67,5 +67,5 @@ QString ReportSectionHtml(const TReportSection& Section);
 QString ReportHtmlEnd();
 
 // The report's title and the program's name, as the document's metadata says them.
-extern const QString ReportTitle;
-extern const QString ProgramName;
+QString ReportTitle();
+QString ProgramName();

@@ -13,12 +13,15 @@
 
 namespace {
 
-const QString FullFilters = QStringLiteral("Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)");
+QString FullFilters() {
+  return QCoreApplication::translate("Report",
+                                     "Полный отчёт HTML (*.html);;Полный отчёт PDF (*.pdf)");
+}
 
 // The filters of the form the run gives, the first two of the dialog.
 QString DefaultFilters(const TRunLog& Log) {
   return DefaultReportForm(Log) == TReportForm::Full
-             ? QStringLiteral("Отчёт HTML (*.html);;Отчёт PDF (*.pdf)")
+             ? QCoreApplication::translate("Report", "Отчёт HTML (*.html);;Отчёт PDF (*.pdf)")
              : QCoreApplication::translate(
                    "Report", "Краткий отчёт HTML (*.html);;Краткий отчёт PDF (*.pdf)");
 }
@@ -28,7 +31,7 @@ QString DefaultFilters(const TRunLog& Log) {
 QString ReportFileFilters(const TRunLog& Log) {
   return DefaultReportForm(Log) == TReportForm::Full
              ? DefaultFilters(Log)
-             : DefaultFilters(Log) + QStringLiteral(";;") + FullFilters;
+             : DefaultFilters(Log) + QStringLiteral(";;") + FullFilters();
 }
 
 TReportForm ReportFormOfFilter(const QString& Filter, const TRunLog& Log) {
@@ -38,7 +41,9 @@ TReportForm ReportFormOfFilter(const QString& Filter, const TRunLog& Log) {
 
 namespace {
 
-const QString NotSaved = QStringLiteral("Отчёт не сохранён");
+QString NotSaved() {
+  return QCoreApplication::translate("Report", "Отчёт не сохранён");
+}
 
 // Thrown where the progress says to stop: it leaves the walk and the file unwritten.
 struct TStopped {};
@@ -51,13 +56,17 @@ bool WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   const bool Html = Suffix == QLatin1String("html") || Suffix == QLatin1String("htm");
   if (!Html && Suffix != QLatin1String("pdf")) {
-    throw EProgramError(NotSaved + QStringLiteral(": у файла %1 нет расширения .html или .pdf, "
-                                                  "а отчёт пишется только в этих форматах")
-                                       .arg(FileLabel(Path)));
+    throw EProgramError(QCoreApplication::translate(
+                            "Report",
+                            "Отчёт не сохранён: у файла %1 нет расширения .html или .pdf, а "
+                            "отчёт пишется только в этих форматах")
+                            .arg(FileLabel(Path)));
   }
   if (Log.Empty()) {
-    throw EProgramError(NotSaved + QStringLiteral(": решение ещё не начато — нажмите "
-                                                  "«Пошаговый режим» или «Пакетный режим»"));
+    throw EProgramError(
+        QCoreApplication::translate("Report",
+                                    "Отчёт не сохранён: решение ещё не начато — нажмите «Пошаговый "
+                                    "режим» или «Пакетный режим»"));
   }
   // The sections of one walk, from percent From on for Share percent.
   const auto Walk = [&](const TSectionSink& Take, int From, int Share) {
@@ -88,7 +97,7 @@ bool WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
           const QByteArray End = ReportHtmlEnd().toUtf8();
           return Whole && File.write(End) == End.size();
         },
-        NotSaved);
+        NotSaved());
   } catch (const TStopped&) {
     // The temporary file goes with its QSaveFile: a file already there stays as it was.
     return false;

@@ -11,7 +11,7 @@
 
 // Saves the lab report of the run, numbers in View, in the format the suffix
 // names (".html" or ".htm", ".pdf"; any case), through a temporary file
-// renamed over the path. Raises the program's error, a Russian message naming
+// renamed over the path. Raises the program's error, a message naming
 // the file: an unknown suffix, no run to report, a file that cannot be written.
 // The report is written as it is made, never held whole; Student is whom it
 // names. Progress, when set, hears how far the work has come, in percent, and

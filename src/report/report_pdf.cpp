@@ -1,5 +1,6 @@
 #include "report/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPagedPaintDevice>
@@ -210,9 +211,9 @@ class TPageLayout {
     if (FPainter) {
       FPainter->setFont(ReportFont(8));
       FPainter->setPen(Qt::black);
-      FPainter->drawText(QRectF(0, FHeight, FWidth, FDevice.height() - FHeight),
-                         Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Стр. %1 из %2").arg(FPage + 1).arg(FPageCount));
+      FPainter->drawText(
+          QRectF(0, FHeight, FWidth, FDevice.height() - FHeight), Qt::AlignRight | Qt::AlignBottom,
+          QCoreApplication::translate("ReportPdf", "Стр. %1 из %2").arg(FPage + 1).arg(FPageCount));
     }
   }
 
@@ -374,6 +375,6 @@ void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QSt
   Writer.setResolution(PdfResolution);
   SetReportPageLayout(Writer);
   Writer.setTitle(Title);
-  Writer.setCreator(ProgramName);
+  Writer.setCreator(ProgramName());
   PaintReport(Writer, Sections);
 }

@@ -30,4 +30,4 @@ bool PaintReport(QPagedPaintDevice& Device, const TSectionSource& Sections);
 // texts show on any machine; written into Device as the pages are painted.
 // Title is the document's title in its metadata.
 void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections,
-                    const QString& Title = ReportTitle);
+                    const QString& Title = ReportTitle());

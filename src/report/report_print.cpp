@@ -14,8 +14,8 @@ void PrintReportPages(QPrinter& Printer, const TRunLog& Log, const QDate& Date, 
         "Отчёт не напечатан: решение ещё не начато — нажмите «Пошаговый режим» или "
         "«Пакетный режим»"));
   }
-  Printer.setDocName(ReportTitle);
-  Printer.setCreator(ProgramName);
+  Printer.setDocName(ReportTitle());
+  Printer.setCreator(ProgramName());
   const bool Painted = PaintReport(Printer, [&](const TSectionSink& Take) {
     ForEachReportSection(Log, Date, View, Form, Student, Take);
   });

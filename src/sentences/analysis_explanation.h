@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // The dual problem, its solution with the checks a teacher makes, and what a
-// degenerate optimum means for the ranges, in Russian, a line each, with the
+// degenerate optimum means for the ranges, in the program's language, a line each, with the
 // numbers as the grids show them in View.
 
 // The dual of the problem as typed with its added constraints: the

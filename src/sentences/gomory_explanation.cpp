@@ -1,10 +1,16 @@
 #include "sentences/gomory_explanation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
+
+// The context of these texts for translation.
+struct TSentence {
+  Q_DECLARE_TR_FUNCTIONS(GomorySentences)
+};
 
 // Beyond this many fractional parts the status line names a count.
 constexpr int ListedParts = 6;
@@ -48,18 +54,20 @@ QString ScaledRows(const TGomoryCut& Cut, int VarCount) {
   QStringList Parts;
   for (const TLinearTerm& T : Slacks) {
     const QString Factor = QString::fromStdString(T.Factor.get_str());
-    Parts << (Parts.isEmpty() ? QStringLiteral("Ограничение %1 умножено на %2")
-                              : QStringLiteral("ограничение %1 — на %2"))
+    Parts << (Parts.isEmpty() ? TSentence::tr("Ограничение %1 умножено на %2")
+                              : /*: Follows "Ограничение 1 умножено на 10, " in a list. */
+                  TSentence::tr("ограничение %1 — на %2"))
                  .arg(T.Variable - VarCount)
                  .arg(Factor);
   }
   if (Parts.isEmpty()) {
     return QString();
   }
-  return Parts.join(QStringLiteral(", ")) +
-         QStringLiteral(
-             ", чтобы данные стали целыми: тогда и дополнительные переменные целые; в "
-             "строке они стоят как (множитель·x).");
+  //: %1 lists the constraints multiplied and their factors.
+  return TSentence::tr(
+             "%1, чтобы данные стали целыми: тогда и дополнительные переменные целые; в "
+             "строке они стоят как (множитель·x).")
+      .arg(Parts.join(QStringLiteral(", ")));
 }
 
 QString Variables(int VarCount) {
@@ -84,27 +92,28 @@ QString CutHint(const TGomoryCut& Cut, TNumberView View) {
   QStringList Parts;
   for (const TLinearTerm& T : Cut.FractionTerms) {
     if (Parts.size() == ListedParts) {
-      Parts << QStringLiteral("… (всего %1)").arg(Cut.FractionTerms.size());
+      Parts << TSentence::tr("… (всего %1)").arg(Cut.FractionTerms.size());
       break;
     }
     Parts << QStringLiteral("%1 — %2").arg(Term(T.Variable, T.Factor, View),
                                            ShownText(T.Coefficient, View));
   }
-  QString Hint = QStringLiteral(
+  QString Hint = TSentence::tr(
                      "Сечение Гомори по строке %1: %2 = %3, дробная часть %4 — наибольшая; "
                      "дробные части: %5")
                      .arg(Cut.Row)
                      .arg(Term(Cut.BasicVariable, Cut.RowFactor, View), ShownText(Cut.Rhs, View),
                           ShownText(Cut.RhsFraction, View), Parts.join(QStringLiteral("; ")));
   if (Cut.FractionTerms.size() <= ListedParts) {
-    Hint += QStringLiteral(", сечение ") + FractionCutText(Cut, View);
+    //: Follows the list of fractional parts.
+    Hint += TSentence::tr(", сечение %1").arg(FractionCutText(Cut, View));
   }
   Hint += QStringLiteral(". ");
   const QString Scaled = ScaledRows(Cut, n);
   if (!Scaled.isEmpty()) {
     Hint += Scaled + QLatin1Char(' ');
   }
-  return Hint + QStringLiteral(
+  return Hint + TSentence::tr(
                     "Оно записано через %1 в дополнительное ограничение — нажмите «Добавить "
                     "ограничение».")
                     .arg(Variables(n));
@@ -115,7 +124,7 @@ QString CutDerivation(const TGomoryCut& Cut, TNumberView View) {
   std::vector<TLinearTerm> Row{{Cut.BasicVariable, 1, Cut.RowFactor}};
   Row.insert(Row.end(), Cut.RowTerms.begin(), Cut.RowTerms.end());
   QString Derivation =
-      QStringLiteral(
+      TSentence::tr(
           "Сечение Гомори по строке %1 оптимальной таблицы: %2 = %3; дробная часть правой "
           "части %4 — наибольшая (из равных — первая строка).")
           .arg(Cut.Row)
@@ -124,24 +133,25 @@ QString CutDerivation(const TGomoryCut& Cut, TNumberView View) {
   if (!Scaled.isEmpty()) {
     Derivation += QLatin1Char(' ') + Scaled;
   }
-  Derivation += QStringLiteral(
-                    " Все переменные целые, поэтому дробные части коэффициентов дают "
-                    "сечение %1.")
-                    .arg(FractionCutText(Cut, View));
+  Derivation += QLatin1Char(' ') + TSentence::tr(
+                                       "Все переменные целые, поэтому дробные части "
+                                       "коэффициентов дают сечение %1.")
+                                       .arg(FractionCutText(Cut, View));
   if (!Cut.SlackRows.empty()) {
     QStringList Rows;
     for (const TSlackRow& Slack : Cut.SlackRows) {
       Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor, View),
                                             ExpressionText(Slack.Terms, Slack.Constant, View));
     }
-    Derivation += QStringLiteral(" Подстановка %1 даёт %2.")
+    Derivation += QLatin1Char(' ') +
+                  TSentence::tr("Подстановка %1 даёт %2.")
                       .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, View));
   }
   if (Cut.Divisor != 1) {
-    return Derivation +
-           QStringLiteral(" Разделив на %1, получаем предложенное ограничение %2.")
+    return Derivation + QLatin1Char(' ') +
+           TSentence::tr("Разделив на %1, получаем предложенное ограничение %2.")
                .arg(QString::fromStdString(Cut.Divisor.get_str()), RowText(Cut.Proposal, View));
   }
-  return Derivation +
-         QStringLiteral(" Предложено ограничение %1.").arg(RowText(Cut.Proposal, View));
+  return Derivation + QLatin1Char(' ') +
+         TSentence::tr("Предложено ограничение %1.").arg(RowText(Cut.Proposal, View));
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// Where a Gomory cut comes from, in Russian, the numbers written in View.
+// Where a Gomory cut comes from, in the program's language, the numbers written in View.
 
 // For the status line: the row, the fractional parts and the cut in them, the
 // rows scaled to integer data, and what to press next.

@@ -4,11 +4,17 @@
 #include "method/problem_text.h"
 #include "method/rational_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
 
 namespace {
+
+// The context of these texts for translation.
+struct TSentence {
+  Q_DECLARE_TR_FUNCTIONS(StepSentences)
+};
 
 // Beyond these the sentence names a count instead of every item, so that it
 // stays readable in the status line; the journal and the report show the rest.
@@ -20,16 +26,16 @@ const QString Parting = QStringLiteral("; ");
 
 // "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
 QString StepOpening(const TStepRecord& Record) {
-  QString Opening = QStringLiteral("Шаг %1").arg(Record.Number);
-  if (Record.Rule == TChoiceRule::AntiCycling) {
-    Opening += QStringLiteral(" (") + AntiCyclingRule(Record) + QStringLiteral(")");
-  }
+  const QString Opening =
+      Record.Rule == TChoiceRule::AntiCycling
+          ? TSentence::tr("Шаг %1 (%2)").arg(Record.Number).arg(AntiCyclingRule(Record))
+          : TSentence::tr("Шаг %1").arg(Record.Number);
   return Opening + QStringLiteral(": ");
 }
 
 // "строка 2 (x4 = -6 < 0)".
 QString RowPhrase(const TStepRecord& Record, TNumberView View) {
-  return QStringLiteral("строка %1 (%2 = %3 < 0)")
+  return TSentence::tr("строка %1 (%2 = %3 < 0)")
       .arg(Record.PivotRow)
       .arg(VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
 }
@@ -37,9 +43,9 @@ QString RowPhrase(const TStepRecord& Record, TNumberView View) {
 QString PivotSentence(const TStepRecord& Record, TNumberView View) {
   const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
   const int Count = static_cast<int>(Record.Candidates.size());
-  QString Why = Count == 1 ? QStringLiteral("единственный кандидат, отношение %1")
+  QString Why = Count == 1 ? TSentence::tr("единственный кандидат, отношение %1")
                                  .arg(ShownText(Entering.Ratio, View))
-                           : QStringLiteral("отношение %1 наименьшее из %2")
+                           : TSentence::tr("отношение %1 наименьшее из %2")
                                  .arg(ShownText(Entering.Ratio, View))
                                  .arg(Count);
   int Tied = 0;
@@ -47,17 +53,21 @@ QString PivotSentence(const TStepRecord& Record, TNumberView View) {
     Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
   }
   if (Tied > 1) {
+    //: Follows the ratio in the sentence of a step.
     Why += Record.Kind == TStepKind::FullTableau && Record.Rule == TChoiceRule::Ordinary
-               ? QStringLiteral(", из равных — первый в списке NF")
-               : QStringLiteral(", из равных — с меньшим номером");
+               ? TSentence::tr(", из равных — первый в списке NF")
+               : /*: Follows the ratio in the sentence of a step. */ TSentence::tr(
+                     ", из равных — с меньшим номером");
   }
+  //: Follows the pivot row in the sentence of a step.
   const QString Row =
       Record.Rule == TChoiceRule::AntiCycling
-          ? RowPhrase(Record, View) + QStringLiteral(
+          ? RowPhrase(Record, View) + TSentence::tr(
                                           ", из отрицательных строк — с наименьшим номером "
                                           "базисной переменной,")
           : RowPhrase(Record, View);
-  return StepOpening(Record) + QStringLiteral(
+  //: %1 is the pivot row, %2 the entering variable, %3 why it enters.
+  return StepOpening(Record) + TSentence::tr(
                                    "%1 выводится из базиса; входит %2 — %3; ведущий "
                                    "элемент %4.")
                                    .arg(Row, VariableName(Record.EnteringVariable), Why,
@@ -76,7 +86,7 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
     Entries << QStringLiteral("%1: %2").arg(VariableName(v), ShownText(Record.RowEntries[v], View));
   }
   return StepOpening(Record) +
-         QStringLiteral(
+         TSentence::tr(
              "%1 не может выйти из базиса: все её коэффициенты при небазисных "
              "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
              "допустимого базисного решения нет.")
@@ -89,14 +99,14 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
 QString AntiCyclingRule(const TStepRecord& Record) {
   if (Record.RepeatedBasisStep >= 0) {
     const QString Basis = Record.RepeatedBasisStep == 0
-                              ? QStringLiteral("начальный базис")
-                              : QStringLiteral("базис после шага %1").arg(Record.RepeatedBasisStep);
-    return QStringLiteral(
+                              ? TSentence::tr("начальный базис")
+                              : TSentence::tr("базис после шага %1").arg(Record.RepeatedBasisStep);
+    return TSentence::tr(
                "правило против зацикливания: обычный выбор вернул бы %1, а Z с тех пор не "
                "изменилось")
         .arg(Basis);
   }
-  return QStringLiteral("правило против зацикливания, принятое на шаге %1, пока Z не изменится")
+  return TSentence::tr("правило против зацикливания, принятое на шаге %1, пока Z не изменится")
       .arg(Record.AntiCyclingSince);
 }
 
@@ -125,9 +135,9 @@ QString ExplainAddedConstraint(const TExactRow& Row, const TExactRun& After, TNu
   }
   const int Slack = T.NB(t);
   const TRational Value = T.Value(t, 0);
-  const QString Verdict = Value < 0 ? QStringLiteral("%1 = %2 < 0 — текущее решение его нарушает")
-                                    : QStringLiteral("%1 = %2 ≥ 0 — текущее решение его выполняет");
-  return QStringLiteral(
+  const QString Verdict = Value < 0 ? TSentence::tr("%1 = %2 < 0 — текущее решение его нарушает")
+                                    : TSentence::tr("%1 = %2 ≥ 0 — текущее решение его выполняет");
+  return TSentence::tr(
              "Добавлено ограничение %1 %2 %3, записанное в текущем базисе строкой %4: "
              "%5 = %6; %7.")
       .arg(LinearText(Row.Coefficients, View, ListedValues),
@@ -155,7 +165,7 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
     Values << QStringLiteral("…");
   }
   if (Zeros > 0) {
-    Values << QStringLiteral("остальные x = 0");
+    Values << TSentence::tr("остальные x = 0");
   }
   Values << QStringLiteral("Z = %1").arg(ShownText(Check.Z, View));
 
@@ -169,30 +179,30 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
                                   Row.GreaterEqual ? QStringLiteral("≥") : QStringLiteral("≤"),
                                   ShownText(Row.Rhs, View));
     if (!Row.Holds) {
-      Failed << QStringLiteral("не выполнено ограничение ") + Line;
+      Failed << TSentence::tr("не выполнено ограничение %1").arg(Line);
     }
     Held << Line;
   }
   if (!Check.NonNegative) {
-    Failed << QStringLiteral("есть отрицательная переменная");
+    Failed << TSentence::tr("есть отрицательная переменная");
   }
   if (!Check.ReducedCostsNonNegative) {
-    Failed << QStringLiteral("есть отрицательная оценка");
+    Failed << TSentence::tr("есть отрицательная оценка");
   }
   if (!Check.CostIsZ) {
     Failed << QStringLiteral("c·x = %1 ≠ Z").arg(ShownText(Check.Cost, View));
   }
 
-  const QString Found = QStringLiteral("Оптимум: все правые части неотрицательны. ") +
-                        Values.join(Parting) + QStringLiteral(". ");
+  const QString Found =
+      TSentence::tr("Оптимум: все правые части неотрицательны. %1.").arg(Values.join(Parting)) +
+      QLatin1Char(' ');
   if (!Failed.isEmpty()) {
-    return Found + QStringLiteral("Проверка не сходится: ") + Failed.join(Parting) +
-           QStringLiteral(".");
+    return Found + TSentence::tr("Проверка не сходится: %1.").arg(Failed.join(Parting));
   }
   const QString RowsPart =
       static_cast<int>(Check.Rows.size()) <= ListedRows
-          ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
-          : QStringLiteral("все %1 ограничений выполнены").arg(Check.Rows.size());
-  return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
+          ? TSentence::tr("ограничения выполнены (%1)").arg(Held.join(Parting))
+          : TSentence::tr("все %1 ограничений выполнены").arg(Check.Rows.size());
+  return Found + TSentence::tr("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
                      .arg(RowsPart, ShownText(Check.Cost, View));
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// What a step did and why, in one Russian sentence for the status line, the
+// What a step did and why, in one sentence of the program's language for the status line, the
 // journal and the report, with the numbers as the grids show them in View
 // (decimals or fractions). Before is the run as the step found it, before its
 // pivot.

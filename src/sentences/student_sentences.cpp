@@ -2,13 +2,28 @@
 
 #include "sentences/step_explanation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString ChooseColumn =
-    QStringLiteral("Теперь выберите входящую переменную: щёлкните её столбец в C | П или G | B⁻¹.");
-const QString PressNext = QStringLiteral("Нажмите «Далее», чтобы выполнить шаг.");
-const QString TypeNumbers = QStringLiteral(
-    "Впишите новые значения таблицы и нажмите «Проверить» (Ctrl+Enter) или сразу «Далее».");
+// The context of these texts for translation.
+struct TSentence {
+  Q_DECLARE_TR_FUNCTIONS(StudentSentences)
+};
+
+QString ChooseColumn() {
+  return TSentence::tr(
+      "Теперь выберите входящую переменную: щёлкните её столбец в C | П или G | B⁻¹.");
+}
+
+QString PressNext() {
+  return TSentence::tr("Нажмите «Далее», чтобы выполнить шаг.");
+}
+
+QString TypeNumbers() {
+  return TSentence::tr(
+      "Впишите новые значения таблицы и нажмите «Проверить» (Ctrl+Enter) или сразу «Далее».");
+}
 
 QString Text(const TRational& Value, TNumberView View) {
   return ShownText(Value, View);
@@ -16,8 +31,8 @@ QString Text(const TRational& Value, TNumberView View) {
 
 QString TieRule(const TChoiceCheck& Check) {
   return Check.Kind == TStepKind::FullTableau && Check.Rule == TChoiceRule::Ordinary
-             ? QStringLiteral("первая в списке NF")
-             : QStringLiteral("переменная с меньшим номером");
+             ? TSentence::tr("первая в списке NF")
+             : TSentence::tr("переменная с меньшим номером");
 }
 
 }  // namespace
@@ -27,11 +42,11 @@ QString DecisionSentence(const TChoiceCheck& Check, TDecisionClaim Claim,
   switch (Check.Verdict) {
     case TChoiceVerdict::Right:
       if (Claim == TDecisionClaim::Optimum) {
-        return QStringLiteral("Верно: все правые части неотрицательны — это оптимум. ") +
-               QStringLiteral("Нажмите «Далее».");
+        return TSentence::tr(
+            "Верно: все правые части неотрицательны — это оптимум. Нажмите «Далее».");
       }
       if (Claim == TDecisionClaim::NoFeasibleSolution) {
-        return QStringLiteral(
+        return TSentence::tr(
                    "Верно: в строке %1 нет отрицательных коэффициентов при небазисных "
                    "переменных, а её правая часть %2 < 0 — допустимого решения нет. Нажмите "
                    "«Далее».")
@@ -39,32 +54,32 @@ QString DecisionSentence(const TChoiceCheck& Check, TDecisionClaim Claim,
             .arg(Text(Planned.PivotRhs, View));
       }
       return (Planned.Rule == TChoiceRule::AntiCycling
-                  ? QStringLiteral("Строка %1 — верно (%2). ")
+                  ? TSentence::tr("Строка %1 — верно (%2).")
                         .arg(Check.Row)
                         .arg(AntiCyclingRule(Planned))
-                  : QStringLiteral("Строка %1 — верно. ").arg(Check.Row)) +
-             ChooseColumn;
+                  : TSentence::tr("Строка %1 — верно.").arg(Check.Row)) +
+             QLatin1Char(' ') + ChooseColumn();
     case TChoiceVerdict::RowNotNegative:
-      return QStringLiteral(
+      return TSentence::tr(
                  "Строка %1 не подходит: её правая часть %2 ≥ 0, а выводится строка с "
                  "отрицательной правой частью.")
           .arg(Check.Row)
           .arg(Text(Check.Rhs, View));
     case TChoiceVerdict::RowNotSmallest:
-      return QStringLiteral("Строка %1 не подходит: её правая часть %2, а в строке %3 меньше: %4.")
+      return TSentence::tr("Строка %1 не подходит: её правая часть %2, а в строке %3 меньше: %4.")
           .arg(Check.Row)
           .arg(Text(Check.Rhs, View))
           .arg(Check.Other)
           .arg(Text(Check.OtherRhs, View));
     case TChoiceVerdict::RowNotFirst:
-      return QStringLiteral(
+      return TSentence::tr(
                  "Строка %1 не подходит: её правая часть %2 такая же, как в строке %3, а из "
                  "равных выводится первая.")
           .arg(Check.Row)
           .arg(Text(Check.Rhs, View))
           .arg(Check.Other);
     case TChoiceVerdict::RowNotByAntiCycling:
-      return QStringLiteral(
+      return TSentence::tr(
                  "Строка %1 не подходит: действует %2, и из строк с отрицательной правой "
                  "частью выводится та, у которой номер базисной переменной наименьший: строка "
                  "%3 (%4).")
@@ -73,18 +88,18 @@ QString DecisionSentence(const TChoiceCheck& Check, TDecisionClaim Claim,
           .arg(Check.Other)
           .arg(VariableName(Check.OtherVariable));
     case TChoiceVerdict::NotYetOptimum:
-      return QStringLiteral("Ещё не оптимум: в строке %1 правая часть %2 < 0.")
+      return TSentence::tr("Ещё не оптимум: в строке %1 правая часть %2 < 0.")
           .arg(Check.Other)
           .arg(Text(Check.OtherRhs, View));
     case TChoiceVerdict::AlreadyOptimum:
       return Claim == TDecisionClaim::NoFeasibleSolution
-                 ? QStringLiteral(
+                 ? TSentence::tr(
                        "Допустимое решение есть: все правые части неотрицательны — это оптимум.")
-                 : QStringLiteral(
+                 : TSentence::tr(
                        "Строку выбирать не нужно: все правые части неотрицательны — это "
                        "оптимум.");
     case TChoiceVerdict::FeasibleYet:
-      return QStringLiteral(
+      return TSentence::tr(
                  "Допустимое решение ещё может быть: в ведущей строке %1 у %2 отрицательный "
                  "коэффициент %3, и эта переменная может войти в базис.")
           .arg(Check.Row)
@@ -102,26 +117,26 @@ QString EnteringSentence(const TChoiceCheck& Check, bool NumbersNext, TNumberVie
   const QString Name = VariableName(Check.Variable);
   switch (Check.Verdict) {
     case TChoiceVerdict::Right:
-      return QStringLiteral("%1 — верно: её отношение %2 наименьшее. ")
+      return TSentence::tr("%1 — верно: её отношение %2 наименьшее.")
                  .arg(Name, Text(Check.Ratio, View)) +
-             (NumbersNext ? TypeNumbers : PressNext);
+             QLatin1Char(' ') + (NumbersNext ? TypeNumbers() : PressNext());
     case TChoiceVerdict::BasicVariable:
-      return QStringLiteral("%1 не может войти: она базисная (строка %2), а входит небазисная.")
+      return TSentence::tr("%1 не может войти: она базисная (строка %2), а входит небазисная.")
           .arg(Name)
           .arg(Check.Other);
     case TChoiceVerdict::EntryNotNegative:
-      return QStringLiteral(
+      return TSentence::tr(
                  "%1 не может войти: её коэффициент в ведущей строке %2 равен %3, а входит "
                  "переменная с отрицательным коэффициентом.")
           .arg(Name)
           .arg(Check.Row)
           .arg(Text(Check.Entry, View));
     case TChoiceVerdict::RatioLarger:
-      return QStringLiteral("%1 не подходит: её отношение %2 больше, чем у %3: %4.")
+      return TSentence::tr("%1 не подходит: её отношение %2 больше, чем у %3: %4.")
           .arg(Name, Text(Check.Ratio, View), VariableName(Check.Other),
                Text(Check.OtherRatio, View));
     case TChoiceVerdict::TieLost:
-      return QStringLiteral(
+      return TSentence::tr(
                  "%1 не подходит: её отношение %2 такое же, как у %3, а из равных входит %4.")
           .arg(Name, Text(Check.Ratio, View), VariableName(Check.Other), TieRule(Check));
     case TChoiceVerdict::RowNotNegative:
@@ -137,7 +152,7 @@ QString EnteringSentence(const TChoiceCheck& Check, bool NumbersNext, TNumberVie
 }
 
 QString ChooseRowText() {
-  return QStringLiteral(
+  return TSentence::tr(
       "Решаю сам: выберите ведущую строку — щёлкните её в B, G | B⁻¹ или NB, — или нажмите "
       "«Оптимум» (Ctrl+1) либо «Нет допустимого решения» (Ctrl+2).");
 }
@@ -146,41 +161,45 @@ QString MistakesText(int Count) {
   const int Tens = Count % 100;
   const int Units = Count % 10;
   if (Tens >= 11 && Tens <= 14) {
-    return QStringLiteral("%1 ошибок").arg(Count);
+    //: The count of wrong values; Russian picks the noun's form by the number.
+    return TSentence::tr("%1 ошибок").arg(Count);
   }
   if (Units == 1) {
-    return QStringLiteral("%1 ошибка").arg(Count);
+    return TSentence::tr("%1 ошибка").arg(Count);
   }
   if (Units >= 2 && Units <= 4) {
-    return QStringLiteral("%1 ошибки").arg(Count);
+    return TSentence::tr("%1 ошибки").arg(Count);
   }
-  return QStringLiteral("%1 ошибок").arg(Count);
+  return TSentence::tr("%1 ошибок").arg(Count);
 }
 
 QString NumbersSentence(int Right, int Wrong, const QString& FirstWrong, TNumberVerdict Why) {
   if (Right + Wrong == 0) {
-    return QStringLiteral(
+    return TSentence::tr(
         "Проверять нечего: впишите новые значения в клетки таблицы, базисного решения или −Z.");
   }
   if (Wrong == 0) {
-    return QStringLiteral("Все вписанные значения верны (%1). ").arg(Right) + PressNext;
+    return TSentence::tr("Все вписанные значения верны (%1).").arg(Right) + QLatin1Char(' ') +
+           PressNext();
   }
   QString Reason;
   switch (Why) {
     case TNumberVerdict::WrongSign:
-      Reason = QStringLiteral(" — неверный знак");
+      //: Why the first wrong value is wrong.
+      Reason = QStringLiteral(" — ") + TSentence::tr("неверный знак");
       break;
     case TNumberVerdict::TooFewDigits:
-      Reason = QStringLiteral(" — нужно не меньше трёх значащих цифр");
+      Reason = QStringLiteral(" — ") + TSentence::tr("нужно не меньше трёх значащих цифр");
       break;
     case TNumberVerdict::NotANumber:
-      Reason = QStringLiteral(" — это не число");
+      Reason = QStringLiteral(" — ") + TSentence::tr("это не число");
       break;
     case TNumberVerdict::Right:
     case TNumberVerdict::Wrong:
       break;
   }
-  return QStringLiteral("Верно %1, неверно %2; первая ошибка: %3%4.")
+  //: %3 is the place of the first wrong value, %4 either nothing or " — " and why it is wrong.
+  return TSentence::tr("Верно %1, неверно %2; первая ошибка: %3%4.")
       .arg(Right)
       .arg(Wrong)
       .arg(FirstWrong, Reason);
