@@ -2,6 +2,7 @@
 
 #include "files/exact_numbers.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -40,9 +41,14 @@ QByteArray ExactNotesText(TFileFormat Format, const std::vector<TExactNote>& Not
     return {};
   }
   const QByteArray Mark(1, CommentMark(Format));
-  QByteArray Text = Mark +
-                    " Точные значения чисел, которых нет среди десятичных дробей до 17 "
-                    "цифр; в задаче ниже записаны ближайшие к ним дроби:\n";
+  //: A comment line of a saved problem file, before the lines of exact numbers
+  QByteArray Text = Mark + ' ' +
+                    QCoreApplication::translate(
+                        "FileComments",
+                        "Точные значения чисел, которых нет среди десятичных дробей до 17 "
+                        "цифр; в задаче ниже записаны ближайшие к ним дроби:")
+                        .toUtf8() +
+                    '\n';
   for (const TExactNote& Note : Notes) {
     Text += Mark + ' ' + Keyword + ' ' + Note.Row + ' ' + Note.Column + ' ' +
             QByteArray::fromStdString(Note.Value.get_str(10)) + '\n';

@@ -18,19 +18,35 @@ namespace {
   throw EProgramError(Text.arg(FileLabel(Path)));
 }
 
+// Text names the file as %1 and the reason as %2.
+[[noreturn]] void Raise(const QString& Text, const QString& Path, const QString& Why) {
+  throw EProgramError(Text.arg(FileLabel(Path), Why));
+}
+
+// Text begins with Failure (%1: what was not saved) and names the file as %2.
+[[noreturn]] void RaiseFailure(const QString& Text, const QString& Failure, const QString& Path) {
+  throw EProgramError(Text.arg(Failure, FileLabel(Path)));
+}
+
+// The same with the reason as %3.
+[[noreturn]] void RaiseFailure(const QString& Text, const QString& Failure, const QString& Path,
+                               const QString& Why) {
+  throw EProgramError(Text.arg(Failure, FileLabel(Path), Why));
+}
+
 // Why a file could not be opened, read or written, in the user's words.
 QString Reason(QFileDevice::FileError Error) {
   switch (Error) {
     case QFileDevice::PermissionsError:
-      return QStringLiteral("нет доступа");
+      return QCoreApplication::translate("FileAccess", "нет доступа");
     case QFileDevice::ResourceError:
-      return QStringLiteral("не хватает места на диске");
+      return QCoreApplication::translate("FileAccess", "не хватает места на диске");
     case QFileDevice::WriteError:
-      return QStringLiteral("ошибка записи на диск");
+      return QCoreApplication::translate("FileAccess", "ошибка записи на диск");
     case QFileDevice::ReadError:
-      return QStringLiteral("ошибка чтения с диска");
+      return QCoreApplication::translate("FileAccess", "ошибка чтения с диска");
     default:
-      return QStringLiteral("нет доступа или файл занят");
+      return QCoreApplication::translate("FileAccess", "нет доступа или файл занят");
   }
 }
 
@@ -49,45 +65,55 @@ void RefuseAllButRegularFile(const QString& Path) {
   std::error_code Error;
   const fs::file_status Status = fs::status(QFileInfo(Path).filesystemFilePath(), Error);
   if (Error == std::errc::permission_denied) {
-    throw EProgramError(QStringLiteral("Файл %1 не открывается: нет доступа к папке «%2»")
+    //: %2 is the name of the folder that may not be looked into
+    throw EProgramError(QCoreApplication::translate(
+                            "FileAccess", "Файл %1 не открывается: нет доступа к папке «%2»")
                             .arg(FileLabel(Path), QFileInfo(Path).absoluteDir().dirName()));
   }
   if (Error == std::errc::too_many_symbolic_link_levels) {
-    Raise(QStringLiteral("%1 — ссылка, которая ведёт по кругу, а не файл задачи"), Path);
+    Raise(QCoreApplication::translate("FileAccess",
+                                      "%1 — ссылка, которая ведёт по кругу, а не файл задачи"),
+          Path);
   }
   switch (Status.type()) {
     case fs::file_type::regular:
       return;
     case fs::file_type::directory:
-      Raise(QStringLiteral("%1 — это папка, а не файл задачи"), Path);
+      Raise(QCoreApplication::translate("FileAccess", "%1 — это папка, а не файл задачи"), Path);
     case fs::file_type::fifo:
-      Raise(QStringLiteral("%1 — это канал (FIFO), а не файл задачи"), Path);
+      Raise(QCoreApplication::translate("FileAccess", "%1 — это канал (FIFO), а не файл задачи"),
+            Path);
     case fs::file_type::socket:
-      Raise(QStringLiteral("%1 — это сокет, а не файл задачи"), Path);
+      Raise(QCoreApplication::translate("FileAccess", "%1 — это сокет, а не файл задачи"), Path);
     case fs::file_type::block:
     case fs::file_type::character:
-      Raise(QStringLiteral("%1 — это устройство, а не файл задачи"), Path);
+      Raise(QCoreApplication::translate("FileAccess", "%1 — это устройство, а не файл задачи"),
+            Path);
     case fs::file_type::not_found:
-      Raise(QStringLiteral("Файл %1 не найден"), Path);
+      Raise(QCoreApplication::translate("FileAccess", "Файл %1 не найден"), Path);
     default:
       break;
   }
   if (Error) {
-    Raise(QStringLiteral("Файл %1 не открывается: нет доступа или файл занят"), Path);
+    Raise(QCoreApplication::translate("FileAccess",
+                                      "Файл %1 не открывается: нет доступа или файл занят"),
+          Path);
   }
-  Raise(QStringLiteral("%1 — особый файл системы, а не файл задачи"), Path);
+  Raise(QCoreApplication::translate("FileAccess", "%1 — особый файл системы, а не файл задачи"),
+        Path);
 }
 
 }  // namespace
 
 QByteArray ReadWholeFile(const QString& Path) {
   RefuseAllButRegularFile(Path);
-  const QString TooLarge = QStringLiteral("Файл %1 слишком велик для задачи: больше 1 МБ");
+  const QString TooLarge =
+      QCoreApplication::translate("FileAccess", "Файл %1 слишком велик для задачи: больше 1 МБ");
   QFile File(Path);
   if (!File.open(QIODevice::ReadOnly)) {
-    Raise(QStringLiteral("Файл %1 не открывается: ") +
-              Reason(OpenFailure(File.error(), QFileInfo(Path).isReadable())),
-          Path);
+    //: %2 is why, e.g. "нет доступа"
+    Raise(QCoreApplication::translate("FileAccess", "Файл %1 не открывается: %2"), Path,
+          Reason(OpenFailure(File.error(), QFileInfo(Path).isReadable())));
   }
   if (File.size() > MaxProblemFileBytes) {
     Raise(TooLarge, Path);
@@ -95,7 +121,9 @@ QByteArray ReadWholeFile(const QString& Path) {
   // One byte more than the limit tells a file that grew after the size check.
   QByteArray Bytes = File.read(MaxProblemFileBytes + 1);
   if (File.error() != QFileDevice::NoError) {
-    Raise(QStringLiteral("Файл %1 не читается: ") + Reason(File.error()), Path);
+    //: %2 is why, e.g. "ошибка чтения с диска"
+    Raise(QCoreApplication::translate("FileAccess", "Файл %1 не читается: %2"), Path,
+          Reason(File.error()));
   }
   if (Bytes.size() > MaxProblemFileBytes) {
     Raise(TooLarge, Path);
@@ -128,26 +156,34 @@ void WriteFileAsItGoes(const QString& Path, const std::function<bool(QIODevice& 
   const QFileInfo Info(Path);
   const bool Existed = Info.exists();
   if (Info.isDir()) {
-    Raise(Failure + QStringLiteral(": %1 — это папка"), Path);
+    //: %1 is what was not saved, e.g. "Задача не сохранена"; %2 the file's name
+    RaiseFailure(QCoreApplication::translate("FileAccess", "%1: %2 — это папка"), Failure, Path);
   }
   if (!Info.absoluteDir().exists()) {
-    Raise(Failure + QStringLiteral(": нет папки, в которой должен лежать файл %1"), Path);
+    //: %1 is what was not saved, e.g. "Задача не сохранена"; %2 the file's name
+    RaiseFailure(
+        QCoreApplication::translate("FileAccess", "%1: нет папки, в которой должен лежать файл %2"),
+        Failure, Path);
   }
   QSaveFile File(Path);
   // Unbuffered: a buffered write that fails only when commit flushes it is
   // committed all the same (Qt 6.4), which would put a cut-off file in place.
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Raise(Failure + QStringLiteral(": файл %1 не создаётся — ") +
-              Reason(OpenFailure(File.error(), QFileInfo(Info.absolutePath()).isWritable())),
-          Path);
+    //: %1 is what was not saved, e.g. "Задача не сохранена"; %2 the file's name; %3 why
+    RaiseFailure(QCoreApplication::translate("FileAccess", "%1: файл %2 не создаётся — %3"),
+                 Failure, Path,
+                 Reason(OpenFailure(File.error(), QFileInfo(Info.absolutePath()).isWritable())));
   }
   const bool Written = Write(File) && File.error() == QFileDevice::NoError;
   if (!Written || !File.commit()) {
     // A short write without an error is a full disk (or a file size limit).
     const QFileDevice::FileError Error =
         File.error() == QFileDevice::NoError ? QFileDevice::ResourceError : File.error();
-    Raise(Failure + QStringLiteral(": файл %1 не записан — ") + Reason(Error) +
-              (Existed ? QStringLiteral("; прежний файл остался как был") : QString()),
-          Path);
+    //: %1 is what was not saved, e.g. "Задача не сохранена"; %2 the file's name; %3 why
+    const QString Kept = QCoreApplication::translate(
+        "FileAccess", "%1: файл %2 не записан — %3; прежний файл остался как был");
+    //: %1 is what was not saved, e.g. "Задача не сохранена"; %2 the file's name; %3 why
+    const QString Lost = QCoreApplication::translate("FileAccess", "%1: файл %2 не записан — %3");
+    RaiseFailure(Existed ? Kept : Lost, Failure, Path, Reason(Error));
   }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 
 #include <functional>
 
 // Whole files through Qt: problem files and the report. Every failure raises
-// the program's error: a Russian message naming the file.
+// the program's error: a message naming the file.
 
 // The largest problem this program takes (50 x 50 with 15-digit numbers)
 // is about 60 kB as an LP file; a larger file than this is refused by its
@@ -27,7 +28,8 @@ QString UnreadableReason(const QString& Path);
 // a failure leaves an existing file as it was (and says so when there was
 // one). A failure's message begins with Failure: what was not saved.
 void WriteWholeFile(const QString& Path, const QByteArray& Bytes,
-                    const QString& Failure = QStringLiteral("Задача не сохранена"));
+                    const QString& Failure = QCoreApplication::translate("FileAccess",
+                                                                         "Задача не сохранена"));
 
 // The same for a file written as it is made, never held whole: Write writes
 // into File and returns false when a write came short.

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool HasProblemFileSuffix(const QString& Path) {
@@ -17,11 +18,14 @@ TFileFormat FileFormatOf(const QString& Path) {
   if (Suffix == QLatin1String("mps")) {
     return TFileFormat::Mps;
   }
-  throw EProgramError(QStringLiteral("Файл %1: неизвестный формат. Программа работает с "
-                                     "форматами CPLEX LP и MPS, файлами .lp и .mps")
-                          .arg(FileLabel(Path)));
+  throw EProgramError(
+      QCoreApplication::translate("FileMessages",
+                                  "Файл %1: неизвестный формат. Программа работает с "
+                                  "форматами CPLEX LP и MPS, файлами .lp и .mps")
+          .arg(FileLabel(Path)));
 }
 
 QString FileLabel(const QString& Path) {
-  return QStringLiteral("«%1»").arg(QFileInfo(Path).fileName());
+  //: A file's name in quotation marks
+  return QCoreApplication::translate("FileMessages", "«%1»").arg(QFileInfo(Path).fileName());
 }

@@ -5,6 +5,7 @@
 #include "files/memory_copy.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -73,17 +74,20 @@ QString UnrecognizedCharacter(const QByteArray& Body, int Line, char Byte) {
   const QString Character = At < 0 ? QString() : QString::fromUtf8(Text.mid(At, Length));
   const QList<uint> Codes = Character.toUcs4();
   if (Codes.size() == 1 && Codes.front() != QChar::ReplacementCharacter) {
-    return QStringLiteral("недопустимый символ «%1» (U+%2)")
+    //: %1 is the character, %2 its code in hex
+    return QCoreApplication::translate("FileMessages", "недопустимый символ «%1» (U+%2)")
         .arg(Character, QStringLiteral("%1").arg(Codes.front(), 4, 16, QLatin1Char('0')).toUpper());
   }
-  return QStringLiteral("недопустимый байт 0x%1: файл не текстовый или не в кодировке UTF-8")
+  //: %1 is the byte's value in hex
+  return QCoreApplication::translate(
+             "FileMessages", "недопустимый байт 0x%1: файл не текстовый или не в кодировке UTF-8")
       .arg(QStringLiteral("%1").arg(Lead, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 // The refusal in Russian words.
 QString RefusalReason(const TRefusal& Refusal, const QByteArray& Body) {
   if (Refusal.Reason.empty()) {
-    return QStringLiteral("GLPK не принимает запись задачи");
+    return QCoreApplication::translate("FileMessages", "GLPK не принимает запись задачи");
   }
   const std::string Quoted = "character '";
   const std::string NotRecognized = "' not recognized";
@@ -122,11 +126,13 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
   const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
   const QByteArray Body = Text.startsWith(Bom) ? Text.mid(Bom.size()) : Text;
   if (Body.trimmed().isEmpty()) {
-    throw EProgramError(QStringLiteral("Файл %1 пуст").arg(FileLabel(Path)));
+    throw EProgramError(
+        QCoreApplication::translate("FileMessages", "Файл %1 пуст").arg(FileLabel(Path)));
   }
   TMemoryCopy Copy;
   if (!Copy.Hold(Body)) {
-    throw EProgramError(QStringLiteral("Файл %1 не прочитан: не хватает памяти для его копии")
+    throw EProgramError(QCoreApplication::translate(
+                            "FileMessages", "Файл %1 не прочитан: не хватает памяти для его копии")
                             .arg(FileLabel(Path)));
   }
   const std::string& Name = Copy.Name();
@@ -147,8 +153,12 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
       Refusal = FixedRefusal;
     }
   }
-  const QString Where = Refusal.Line > 0 ? QStringLiteral("Файл %1, строка %2: ")
-                                               .arg(FileLabel(Path), QString::number(Refusal.Line))
-                                         : QStringLiteral("Файл %1: ").arg(FileLabel(Path));
-  throw EProgramError(Where + RefusalReason(Refusal, Body));
+  const QString Reason = RefusalReason(Refusal, Body);
+  //: %1 is the file's name, %2 the line's number, %3 why the line is refused
+  throw EProgramError(Refusal.Line > 0
+                          ? QCoreApplication::translate("FileMessages", "Файл %1, строка %2: %3")
+                                .arg(FileLabel(Path), QString::number(Refusal.Line), Reason)
+                          //: %1 is the file's name, %2 why it is refused
+                          : QCoreApplication::translate("FileMessages", "Файл %1: %2")
+                                .arg(FileLabel(Path), Reason));
 }

@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "state/problem_state.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -59,8 +61,10 @@ class TReading {
     ReadRows();
     ReadAdded();
     if (FResult.Problem.ConCount() < n()) {
-      Refuse(QStringLiteral("ограничений %1 меньше, чем переменных (%2), а программе нужно не "
-                            "меньше ограничений, чем переменных")
+      Refuse(QCoreApplication::translate(
+                 "FileMessages",
+                 "ограничений %1 меньше, чем переменных (%2), а программе нужно не "
+                 "меньше ограничений, чем переменных")
                  .arg(QString::number(FResult.Problem.ConCount()), QString::number(n())));
     }
     AddRemarks();
@@ -76,7 +80,9 @@ class TReading {
   int n() const { return static_cast<int>(FColumns.size()); }
 
   [[noreturn]] void Refuse(const QString& What) const {
-    throw EProgramError(QStringLiteral("Файл %1: ").arg(FFile) + What);
+    //: %1 is the file's name, %2 why it is refused
+    throw EProgramError(
+        QCoreApplication::translate("FileMessages", "Файл %1: %2").arg(FFile, What));
   }
 
   QByteArray ColumnName(int Column) const {
@@ -101,9 +107,10 @@ class TReading {
 
   void CheckDirection() {
     if (glp_get_obj_dir(FLp) == GLP_MAX) {
-      Refuse(
-          QStringLiteral("задача на максимум, а программа решает задачи на минимум; умножьте "
-                         "целевую функцию на −1 и запишите Minimize"));
+      Refuse(QCoreApplication::translate(
+          "FileMessages",
+          "задача на максимум, а программа решает задачи на минимум; умножьте "
+          "целевую функцию на −1 и запишите Minimize"));
     }
   }
 
@@ -112,12 +119,15 @@ class TReading {
   void OrderColumns() {
     const int Count = glp_get_num_cols(FLp);
     if (Count > MaxVariables) {
-      Refuse(QStringLiteral("переменных %1, а программа решает задачи не более чем с %2 "
-                            "переменными")
-                 .arg(QString::number(Count), QString::number(MaxVariables)));
+      Refuse(
+          QCoreApplication::translate("FileMessages",
+                                      "переменных %1, а программа решает задачи не более чем с %2 "
+                                      "переменными")
+              .arg(QString::number(Count), QString::number(MaxVariables)));
     }
     if (Count < 2) {
-      Refuse(QStringLiteral("переменных %1, а в задаче их должно быть не меньше двух")
+      Refuse(QCoreApplication::translate("FileMessages",
+                                         "переменных %1, а в задаче их должно быть не меньше двух")
                  .arg(QString::number(Count)));
     }
     std::vector<int> ByNumber(Count + 1, 0);
@@ -146,24 +156,32 @@ class TReading {
       const QString Name = Text(ColumnName(Column));
       const int Type = glp_get_col_type(FLp, Column);
       if (Type == GLP_FR) {
-        Refuse(QStringLiteral("переменная «%1» свободна (free), а программа решает задачи только "
-                              "с x ≥ 0")
+        Refuse(QCoreApplication::translate(
+                   "FileMessages",
+                   "переменная «%1» свободна (free), а программа решает задачи только "
+                   "с x ≥ 0")
                    .arg(Name));
       }
       if (Type == GLP_UP) {
-        Refuse(QStringLiteral("переменная «%1» может быть отрицательной (нижней границы нет), а "
-                              "программа решает задачи только с x ≥ 0")
+        Refuse(QCoreApplication::translate(
+                   "FileMessages",
+                   "переменная «%1» может быть отрицательной (нижней границы нет), а "
+                   "программа решает задачи только с x ≥ 0")
                    .arg(Name));
       }
       const TRational Lower = ShortestDecimal(glp_get_col_lb(FLp, Column));
       if (Lower < 0) {
-        Refuse(QStringLiteral("переменная «%1» может быть отрицательной (нижняя граница %2), а "
-                              "программа решает задачи только с x ≥ 0")
+        Refuse(QCoreApplication::translate(
+                   "FileMessages",
+                   "переменная «%1» может быть отрицательной (нижняя граница %2), а "
+                   "программа решает задачи только с x ≥ 0")
                    .arg(Name, DecimalText(Lower)));
       }
       if (Lower > 0) {
-        Refuse(QStringLiteral("у переменной «%1» нижняя граница %2, а программа решает задачи "
-                              "только с границей x ≥ 0; запишите её ограничением задачи")
+        Refuse(QCoreApplication::translate(
+                   "FileMessages",
+                   "у переменной «%1» нижняя граница %2, а программа решает задачи "
+                   "только с границей x ≥ 0; запишите её ограничением задачи")
                    .arg(Name, DecimalText(Lower)));
       }
       if (Type == GLP_DB || Type == GLP_FX) {
@@ -177,16 +195,20 @@ class TReading {
   void ReadCosts() {
     const TRational Constant = ShortestDecimal(glp_get_obj_coef(FLp, 0));
     if (Constant != 0) {
-      Refuse(QStringLiteral("в целевой функции есть постоянное слагаемое %1, а программа решает "
-                            "задачи без него")
+      Refuse(QCoreApplication::translate(
+                 "FileMessages",
+                 "в целевой функции есть постоянное слагаемое %1, а программа решает "
+                 "задачи без него")
                  .arg(DecimalText(Constant)));
     }
     for (int j = 0; j < n(); ++j) {
       const int Column = FColumns[j];
       const TRational Cost = Exact("obj", ColumnName(Column), glp_get_obj_coef(FLp, Column));
       if (Cost < 0) {
-        Refuse(QStringLiteral("коэффициент целевой функции при переменной «%1» отрицателен (%2), "
-                              "а программа требует неотрицательных")
+        Refuse(QCoreApplication::translate(
+                   "FileMessages",
+                   "коэффициент целевой функции при переменной «%1» отрицателен (%2), "
+                   "а программа требует неотрицательных")
                    .arg(Text(ColumnName(Column)), DecimalText(Cost)));
       }
       FResult.Problem.Costs.push_back(Cost);
@@ -202,8 +224,10 @@ class TReading {
       const int Type = glp_get_row_type(FLp, Row);
       if (const std::optional<long> Number = AddedNumber(RowName(Row))) {
         if (Type != GLP_UP && Type != GLP_LO) {
-          Refuse(QStringLiteral("дополнительное ограничение «%1» должно быть неравенством <= или "
-                                ">=")
+          Refuse(QCoreApplication::translate(
+                     "FileMessages",
+                     "дополнительное ограничение «%1» должно быть неравенством <= или "
+                     ">=")
                      .arg(Text(RowName(Row))));
         }
         Added.emplace(*Number, Row);
@@ -217,8 +241,10 @@ class TReading {
     }
     const int Total = Entered + static_cast<int>(FAdded.size());
     if (Total > MaxConstraints) {
-      Refuse(QStringLiteral("ограничений %1 (с границами переменных, равенствами по два и "
-                            "дополнительными ограничениями dop), а программа принимает не более %2")
+      Refuse(QCoreApplication::translate(
+                 "FileMessages",
+                 "ограничений %1 (с границами переменных, равенствами по два и "
+                 "дополнительными ограничениями dop), а программа принимает не более %2")
                  .arg(QString::number(Total), QString::number(MaxConstraints)));
     }
   }
@@ -241,8 +267,12 @@ class TReading {
   // Subject names the right-hand side in the refusal of a zero one.
   void CheckRhs(const TExactRow& Row, const QString& Subject) const {
     if (Row.Rhs == 0) {
-      Refuse(Subject + QStringLiteral(" равна 0, а программа решает задачи только с ненулевыми "
-                                      "правыми частями"));
+      //: %1 names the right-hand side, e.g. "у ограничения «r1» правая часть"
+      Refuse(
+          QCoreApplication::translate("FileMessages",
+                                      "%1 равна 0, а программа решает задачи только с ненулевыми "
+                                      "правыми частями")
+              .arg(Subject));
     }
   }
 
@@ -254,11 +284,15 @@ class TReading {
   void ReadRows() {
     for (const int Row : FRows) {
       const QByteArray Name = RowName(Row);
-      const QString Named = QStringLiteral("у ограничения «%1» правая часть").arg(Text(Name));
+      //: The subject of "%1 равна 0, …"
+      const QString Named =
+          QCoreApplication::translate("FileMessages", "у ограничения «%1» правая часть")
+              .arg(Text(Name));
       const int Type = glp_get_row_type(FLp, Row);
       if (Type == GLP_FR) {
-        FRemarks
-            << QStringLiteral("Строка «%1» ничего не ограничивает и пропущена.").arg(Text(Name));
+        FRemarks << QCoreApplication::translate("FileMessages",
+                                                "Строка «%1» ничего не ограничивает и пропущена.")
+                        .arg(Text(Name));
         continue;
       }
       TExactRow Entered{Coefficients(Row), false, {}};
@@ -283,17 +317,23 @@ class TReading {
                              : ShortestDecimal(glp_get_row_lb(FLp, Row));
       Append(Entered, Named);
       const int Second = FResult.Problem.ConCount();
-      FRemarks << QStringLiteral("%1 «%2» записано двумя ограничениями: %3 (<=) и %4 (>=).")
-                      .arg(Equality ? QStringLiteral("Равенство")
-                                    : QStringLiteral("Двустороннее ограничение"),
+      //: %1 is "Равенство" or "Двустороннее ограничение", %2 the row's name, %3 and %4 numbers
+      FRemarks << QCoreApplication::translate(
+                      "FileMessages", "%1 «%2» записано двумя ограничениями: %3 (<=) и %4 (>=).")
+                      .arg(Equality ? QCoreApplication::translate("FileMessages", "Равенство")
+                                    : QCoreApplication::translate("FileMessages",
+                                                                  "Двустороннее ограничение"),
                            Text(Name), QString::number(Second - 1), QString::number(Second));
     }
     for (const auto& [j, Upper] : FBounds) {
       TExactRow Bound{std::vector<TRational>(n()), false, Upper};
       Bound.Coefficients[j] = 1;
       const QString Name = Text(ColumnName(FColumns[j]));
-      Append(Bound, QStringLiteral("у переменной «%1» верхняя граница").arg(Name));
-      FRemarks << QStringLiteral("Граница %1 <= %2 записана ограничением %3.")
+      //: The subject of "%1 равна 0, …"
+      Append(Bound, QCoreApplication::translate("FileMessages", "у переменной «%1» верхняя граница")
+                        .arg(Name));
+      FRemarks << QCoreApplication::translate("FileMessages",
+                                              "Граница %1 <= %2 записана ограничением %3.")
                       .arg(Name, DecimalText(Upper), QString::number(FResult.Problem.ConCount()));
     }
   }
@@ -308,7 +348,8 @@ class TReading {
         for (TRational& Coefficient : Added.Coefficients) {
           Coefficient = -Coefficient;
         }
-        FRemarks << QStringLiteral(
+        FRemarks << QCoreApplication::translate(
+                        "FileMessages",
                         "Ограничение «%1» (>=) будет добавлено в виде <=, с "
                         "противоположными знаками.")
                         .arg(Text(Name));
@@ -316,12 +357,16 @@ class TReading {
         Added.Rhs = Exact(Name, "rhs", glp_get_row_ub(FLp, Row));
       }
       CheckRhs(Added,
-               QStringLiteral("у дополнительного ограничения «%1» правая часть").arg(Text(Name)));
+               //: The subject of "%1 равна 0, …"
+               QCoreApplication::translate("FileMessages",
+                                           "у дополнительного ограничения «%1» правая часть")
+                   .arg(Text(Name)));
       FResult.Problem.Added.push_back(std::move(Added));
       Names << Text(Name);
     }
     if (!Names.isEmpty()) {
-      FRemarks << QStringLiteral(
+      FRemarks << QCoreApplication::translate(
+                      "FileMessages",
                       "Ограничения %1 кнопка «Добавить ограничение» предложит по одному "
                       "после оптимумов.")
                       .arg(Names.join(QStringLiteral(", ")));
@@ -342,11 +387,11 @@ class TReading {
       }
     }
     if (!Renamed.isEmpty()) {
-      FRemarks.prepend(
-          QStringLiteral("Переменные файла: %1.").arg(Renamed.join(QStringLiteral(", "))));
+      FRemarks.prepend(QCoreApplication::translate("FileMessages", "Переменные файла: %1.")
+                           .arg(Renamed.join(QStringLiteral(", "))));
     }
     if (!Integer.isEmpty()) {
-      FRemarks << QStringLiteral("Целочисленные переменные: %1.")
+      FRemarks << QCoreApplication::translate("FileMessages", "Целочисленные переменные: %1.")
                       .arg(Integer.join(QStringLiteral(", ")));
     }
     FResult.Remarks = FRemarks;
@@ -377,14 +422,16 @@ TProblemFile ReadProblemFile(const QByteArray& Text, TFileFormat Format, const Q
   const std::vector<TZeroReadNumber> Zeros = NumbersReadAsZero(Text, Format, Notes);
   constexpr std::size_t Named = 3;
   for (std::size_t k = 0; k < std::min(Zeros.size(), Named); ++k) {
-    File.Remarks << QStringLiteral(
+    File.Remarks << QCoreApplication::translate(
+                        "FileMessages",
                         "Число %1 в строке %2 по модулю меньше 2.2E-308 и прочитано "
                         "как 0.")
                         .arg(QString::fromLatin1(Zeros[k].Text), QString::number(Zeros[k].Line));
   }
   if (Zeros.size() > Named) {
-    File.Remarks
-        << QStringLiteral("Таких чисел, прочитанных как 0, ещё %1.").arg(Zeros.size() - Named);
+    File.Remarks << QCoreApplication::translate("FileMessages",
+                                                "Таких чисел, прочитанных как 0, ещё %1.")
+                        .arg(Zeros.size() - Named);
   }
   return File;
 }

@@ -3,6 +3,8 @@
 #include "files/exact_notes.h"
 #include "files/exact_numbers.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Lines of an LP file stay short; a long row goes on in indented lines.
@@ -55,10 +57,18 @@ class TNumbers {
 QByteArray Header(TFileFormat Format) {
   const QByteArray Mark = Format == TFileFormat::Lp ? "\\" : "*";
   const QByteArray Check = Format == TFileFormat::Lp ? "glpsol --lp" : "glpsol --freemps";
-  return Mark + " Задача из программы «Двойственный симплекс-метод»: минимум при x >= 0.\n" + Mark +
-         " r1, r2 … — ограничения задачи; dop1, dop2 … — ограничения, добавленные после "
-         "оптимумов.\n" +
-         Mark + " Проверка другим решателем: " + Check + " <этот файл>\n";
+  // The comment lines at the top of a saved problem file, in the language shown.
+  const auto Line = [&Mark](const QString& Text) { return Mark + ' ' + Text.toUtf8() + '\n'; };
+  return Line(QCoreApplication::translate(
+             "FileComments",
+             "Задача из программы «Двойственный симплекс-метод»: минимум при x >= 0.")) +
+         Line(QCoreApplication::translate("FileComments",
+                                          "r1, r2 … — ограничения задачи; dop1, dop2 … — "
+                                          "ограничения, добавленные после оптимумов.")) +
+         //: %1 is the command of GLPK's solver that reads the file
+         Line(QCoreApplication::translate("FileComments",
+                                          "Проверка другим решателем: %1 <этот файл>")
+                  .arg(QString::fromLatin1(Check)));
 }
 
 // One LP line of terms "+ 2 x1 - 0.5 x3", broken where it grows long.

@@ -5,25 +5,33 @@
 #include "method/problem_text.h"
 #include "sentences/step_explanation.h"
 
-const QString RatioTestCaption =
-    QStringLiteral("Отношения оценок к модулям отрицательных элементов ведущей строки:");
+#include <QCoreApplication>
+
+QString RatioTestCaption() {
+  return QCoreApplication::translate(
+      "JournalEntry", "Отношения оценок к модулям отрицательных элементов ведущей строки:");
+}
 
 QString EntryTitle(const TRunEvent& Event, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
-    return QStringLiteral("Добавлено ограничение %1").arg(ConstraintText(Event.Added, View));
+    //: %1 is the constraint as written, e.g. "x1 + x2 <= 4"
+    return QCoreApplication::translate("JournalEntry", "Добавлено ограничение %1")
+        .arg(ConstraintText(Event.Added, View));
   }
   const TPackedRecord& Step = Event.Step;
   switch (Step.Outcome()) {
     case TStepOutcome::Pivot:
-      return QStringLiteral("Шаг %1: выходит %2, входит %3")
+      //: %1 is the step's number, %2 the variable that leaves the basis, %3 the one that enters
+      return QCoreApplication::translate("JournalEntry", "Шаг %1: выходит %2, входит %3")
           .arg(Step.Number())
           .arg(VariableName(Step.LeavingVariable()), VariableName(Step.EnteringVariable()));
     case TStepOutcome::NoFeasibleSolution:
-      return QStringLiteral("Шаг %1: допустимого решения нет").arg(Step.Number());
+      return QCoreApplication::translate("JournalEntry", "Шаг %1: допустимого решения нет")
+          .arg(Step.Number());
     case TStepOutcome::Optimal:
       break;
   }
-  return QStringLiteral("Оптимум");
+  return QCoreApplication::translate("JournalEntry", "Оптимум");
 }
 
 TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, TEntryTableaux Tableaux,
@@ -37,21 +45,25 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, TEnt
     TExactRun After = Before;
     ApplyEvent(After, Event);
     if (WithBefore) {
-      Entry.BeforeCaption = QStringLiteral("Таблица перед добавлением:");
+      Entry.BeforeCaption =
+          QCoreApplication::translate("JournalEntry", "Таблица перед добавлением:");
       Entry.Before = TableauTable(Before, View);
     }
     Entry.Sentence = ExplainAddedConstraint(Event.Added, After, View);
     if (WithAfter) {
-      Entry.AfterCaption = QStringLiteral("Таблица с добавленным ограничением:");
+      Entry.AfterCaption =
+          QCoreApplication::translate("JournalEntry", "Таблица с добавленным ограничением:");
       Entry.After = TableauTable(After, View);
     }
     return Entry;
   }
   const TStepRecord Record = Event.Record();
   if (WithBefore) {
-    Entry.BeforeCaption = Record.Outcome == TStepOutcome::Optimal
-                              ? QStringLiteral("Оптимальная таблица:")
-                              : QStringLiteral("Таблица перед шагом %1:").arg(Record.Number);
+    Entry.BeforeCaption =
+        Record.Outcome == TStepOutcome::Optimal
+            ? QCoreApplication::translate("JournalEntry", "Оптимальная таблица:")
+            : QCoreApplication::translate("JournalEntry", "Таблица перед шагом %1:")
+                  .arg(Record.Number);
     Entry.Before = TableauTable(Before, View, &Record);
   }
   Entry.Ratios = RatioTable(Record, View);
@@ -60,7 +72,8 @@ TJournalEntry JournalEntry(const TRunEvent& Event, const TExactRun& Before, TEnt
   if (WithAfter && Record.Outcome == TStepOutcome::Pivot) {
     TExactRun After = Before;
     ApplyEvent(After, Event);
-    Entry.AfterCaption = QStringLiteral("Таблица после шага %1:").arg(Record.Number);
+    Entry.AfterCaption =
+        QCoreApplication::translate("JournalEntry", "Таблица после шага %1:").arg(Record.Number);
     Entry.After = TableauTable(After, View);
   }
   return Entry;

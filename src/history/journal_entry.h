@@ -20,7 +20,7 @@ struct TJournalEntry {
 };
 
 // What the table of the ratio test shows.
-extern const QString RatioTestCaption;
+QString RatioTestCaption();
 
 // The line of the event in the journal's list; needs no replay.
 QString EntryTitle(const TRunEvent& Event, TNumberView View);

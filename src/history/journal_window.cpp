@@ -15,10 +15,6 @@
 
 namespace {
 
-const QString NoEntries = QStringLiteral(
-    "Журнал пуст: он заполняется с первой итерацией решения — нажмите «Пошаговый режим» или "
-    "«Пакетный режим».");
-
 // A table with its caption, both hidden when it is empty.
 void ShowPart(QLabel* Caption, const QString& Text, TStringGrid* Grid, const TTextTable& Table) {
   const bool Shown = !Table.Empty();
@@ -34,7 +30,7 @@ void ShowPart(QLabel* Caption, const QString& Text, TStringGrid* Grid, const TTe
 
 TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Parent)
     : QWidget(Parent, Qt::Window), FLog(Log), FView(View) {
-  setWindowTitle(QStringLiteral("Журнал решения"));
+  setWindowTitle(tr("Журнал решения"));
   Entries = new QListWidget(this);
   Entries->setMinimumWidth(220);
 
@@ -96,18 +92,22 @@ void TJournalWindow::ShowEntry(int k) {
     ShowPart(BeforeCaption, QString(), Before, {});
     ShowPart(RatiosCaption, QString(), Ratios, {});
     ShowPart(AfterCaption, QString(), After, {});
-    Sentence->setText(NoEntries);
+    Sentence->setText(
+        tr("Журнал пуст: он заполняется с первой итерацией решения — нажмите «Пошаговый режим» или "
+           "«Пакетный режим»."));
     Student->hide();
     Origin->hide();
     return;
   }
   const TJournalEntry Entry = JournalEntry(FLog, k, FView);
   ShowPart(BeforeCaption, Entry.BeforeCaption, Before, Entry.Before);
-  ShowPart(RatiosCaption, RatioTestCaption, Ratios, Entry.Ratios);
+  ShowPart(RatiosCaption, RatioTestCaption(), Ratios, Entry.Ratios);
   Sentence->setText(Entry.Sentence);
-  Student->setText(QStringLiteral("Решаю сам: ") + Entry.Student);
+  //: %1 is how the student made the step, e.g. "строка — верно; столбец — верно"
+  Student->setText(tr("Решаю сам: %1").arg(Entry.Student));
   Student->setVisible(!Entry.Student.isEmpty());
-  Origin->setText(QStringLiteral("Откуда это ограничение: ") + Entry.Origin);
+  //: %1 is where the proposed constraint came from
+  Origin->setText(tr("Откуда это ограничение: %1").arg(Entry.Origin));
   Origin->setVisible(!Entry.Origin.isEmpty());
   ShowPart(AfterCaption, Entry.AfterCaption, After, Entry.After);
 }

@@ -2,6 +2,7 @@
 
 #include "sentences/student_sentences.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -13,25 +14,29 @@ QString PartResult(const std::vector<const TStudentAttempt*>& Attempts) {
       continue;
     }
     if (Attempts[k]->Shown) {
-      return QStringLiteral("показано");
+      //: Of the row or the column: the program showed it
+      return QCoreApplication::translate("JournalStudentLine", "показано");
     }
     if (k == 0) {
-      return QStringLiteral("верно");
+      return QCoreApplication::translate("JournalStudentLine", "верно");
     }
     // «со 2-й», «с 3-й»: «со» before the consonants that «второй» begins with.
     const int Number = static_cast<int>(k) + 1;
-    return QStringLiteral("%1 %2-й попытки")
-        .arg(Number == 2 ? QStringLiteral("со") : QStringLiteral("с"))
-        .arg(Number);
+    //: The attempt that came right; %1 is its number, 2
+    return Number == 2
+               ? QCoreApplication::translate("JournalStudentLine", "со %1-й попытки").arg(Number)
+               //: The attempt that came right; %1 is its number, 3 or more
+               : QCoreApplication::translate("JournalStudentLine", "с %1-й попытки").arg(Number);
   }
-  return QStringLiteral("не найдено");
+  return QCoreApplication::translate("JournalStudentLine", "не найдено");
 }
 
 // The typed values: right at the last check, shown, or its mistakes named.
 QString NumbersResult(const std::vector<const TStudentAttempt*>& Attempts, int n, int m) {
   const TStudentAttempt& Last = *Attempts.back();
   if (Last.Shown) {
-    return QStringLiteral("показан");
+    //: Of the calculation: the program showed it
+    return QCoreApplication::translate("JournalStudentLine", "показан");
   }
   if (Last.WrongCells.empty()) {
     return PartResult(Attempts);
@@ -52,13 +57,13 @@ QString DecisionName(const std::vector<const TStudentAttempt*>& Attempts) {
         case TDecisionClaim::Row:
           break;
         case TDecisionClaim::Optimum:
-          return QStringLiteral("оптимум");
+          return QCoreApplication::translate("JournalStudentLine", "оптимум");
         case TDecisionClaim::NoFeasibleSolution:
-          return QStringLiteral("нет решения");
+          return QCoreApplication::translate("JournalStudentLine", "нет решения");
       }
     }
   }
-  return QStringLiteral("строка");
+  return QCoreApplication::translate("JournalStudentLine", "строка");
 }
 
 }  // namespace
@@ -91,14 +96,22 @@ QString StudentLine(const TStudentRecord& Record, int n, int m) {
     Items << DecisionName(Decision) + QStringLiteral(" — ") + PartResult(Decision);
   }
   if (!Entering.empty()) {
-    Items << QStringLiteral("столбец — ") + PartResult(Entering);
+    //: %1 is how the column was chosen, e.g. "верно"
+    Items << QCoreApplication::translate("JournalStudentLine", "столбец — %1")
+                 .arg(PartResult(Entering));
   }
   if (!Numbers.empty()) {
-    Items << QStringLiteral("расчёт — ") + NumbersResult(Numbers, n, m);
+    //: %1 is how the new values came out, e.g. "верно"
+    Items << QCoreApplication::translate("JournalStudentLine", "расчёт — %1")
+                 .arg(NumbersResult(Numbers, n, m));
   }
   if (Items.isEmpty()) {
-    Items << QStringLiteral("шаг сделан без выбора");
+    Items << QCoreApplication::translate("JournalStudentLine", "шаг сделан без выбора");
   }
   const QString Line = Items.join(QStringLiteral("; "));
-  return Record.Again ? QStringLiteral("повторно, после «Назад»: ") + Line : Line;
+  //: %1 is the line of the step made again after going back
+  return Record.Again
+             ? QCoreApplication::translate("JournalStudentLine", "повторно, после «Назад»: %1")
+                   .arg(Line)
+             : Line;
 }

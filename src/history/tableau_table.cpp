@@ -4,6 +4,8 @@
 #include "method/whole_tableau.h"
 #include "sentences/step_explanation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Where entry (i, j) of the tableau lies in its table.
@@ -47,7 +49,8 @@ TTextTable TableauTable(const TExactRun& Run, TNumberView View, const TStepRecor
   for (int j = 1; j <= n + m; ++j) {
     Table.At(0, TableauColumn(j)).Text = VariableName(j);
   }
-  Table.At(TableauRow(0), 0).Text = QStringLiteral("-Z, оценки");
+  //: The row of the objective's value and the reduced costs
+  Table.At(TableauRow(0), 0).Text = QCoreApplication::translate("HistoryTables", "-Z, оценки");
   for (int i = 0; i <= m; ++i) {
     if (i > 0) {
       Table.At(TableauRow(i), 0).Text = VariableName(T.NB(i));
@@ -77,10 +80,12 @@ TTextTable RatioTable(const TStepRecord& Step, TNumberView View) {
     return {};
   }
   TTextTable Table(4, Count + 1, 1, 1);
-  Table.At(0, 0).Text = QStringLiteral("Кандидат");
-  Table.At(1, 0).Text = QStringLiteral("Элемент строки %1").arg(Step.PivotRow);
-  Table.At(2, 0).Text = QStringLiteral("Оценка");
-  Table.At(3, 0).Text = QStringLiteral("Отношение");
+  Table.At(0, 0).Text = QCoreApplication::translate("HistoryTables", "Кандидат");
+  //: %1 is the pivot row's number
+  Table.At(1, 0).Text =
+      QCoreApplication::translate("HistoryTables", "Элемент строки %1").arg(Step.PivotRow);
+  Table.At(2, 0).Text = QCoreApplication::translate("HistoryTables", "Оценка");
+  Table.At(3, 0).Text = QCoreApplication::translate("HistoryTables", "Отношение");
   for (int k = 0; k < Count; ++k) {
     const TRatioCandidate& Candidate = Step.Candidates[static_cast<std::size_t>(k)];
     Table.At(0, k + 1).Text = VariableName(Candidate.Variable);

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -13,13 +14,16 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
-const QString WriteFailure = QStringLiteral("ошибка записи, возможно, нет места на диске");
+QString WriteFailure() {
+  return QCoreApplication::translate("PictureExport",
+                                     "ошибка записи, возможно, нет места на диске");
+}
 
 [[noreturn]] void RaiseSaveError(const QString& Path, const QString& Reason) {
-  throw EProgramError(QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2")
-                          .arg(QDir::toNativeSeparators(Path), Reason));
+  //: %1 is the file's path, %2 why it was not saved
+  throw EProgramError(
+      QCoreApplication::translate("PictureExport", "Не удалось сохранить рисунок в файл «%1»: %2")
+          .arg(QDir::toNativeSeparators(Path), Reason));
 }
 
 void SaveSvg(const TPictureScene& Scene, QIODevice& Device, const QSize& Size) {
@@ -28,7 +32,7 @@ void SaveSvg(const TPictureScene& Scene, QIODevice& Device, const QSize& Size) {
   Generator.setSize(Size);
   Generator.setViewBox(QRect(QPoint(0, 0), Size));
   Generator.setResolution(96);
-  Generator.setTitle(QStringLiteral("График задачи"));
+  Generator.setTitle(QCoreApplication::translate("PictureExport", "График задачи"));
   QPainter P(&Generator);
   PaintPicture(P, Scene, QRectF(QPointF(0, 0), Size));
 }
@@ -45,8 +49,10 @@ QImage PictureImage(const TPictureScene& Scene, const QSize& Size) {
 void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& Size) {
   const QString Suffix = QFileInfo(Path).suffix().toLower();
   if (Suffix != QLatin1String("png") && Suffix != QLatin1String("svg")) {
-    RaiseSaveError(Path, QStringLiteral("рисунок сохраняется только в форматах PNG и SVG, с "
-                                        "расширением .png или .svg"));
+    RaiseSaveError(Path,
+                   QCoreApplication::translate("PictureExport",
+                                               "рисунок сохраняется только в форматах PNG и SVG, с "
+                                               "расширением .png или .svg"));
   }
   // Drawn whole first, then written unbuffered: a buffered write that fails
   // only when commit flushes it is committed all the same (Qt 6.4).
@@ -56,18 +62,21 @@ void SavePicture(const TPictureScene& Scene, const QString& Path, const QSize& S
   if (Suffix == QLatin1String("svg")) {
     SaveSvg(Scene, Buffer, Size);
   } else if (!PictureImage(Scene, Size).save(&Buffer, "PNG")) {
-    RaiseSaveError(Path, WriteFailure);
+    RaiseSaveError(Path, WriteFailure());
   }
   QSaveFile File(Path);
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    RaiseSaveError(Path, QStringLiteral("файл не открывается для записи: нет такой папки или нет "
-                                        "прав на запись"));
+    RaiseSaveError(
+        Path, QCoreApplication::translate("PictureExport",
+                                          "файл не открывается для записи: нет такой папки или нет "
+                                          "прав на запись"));
   }
   if (File.write(Bytes) != Bytes.size() || !File.commit()) {
-    RaiseSaveError(Path, WriteFailure);
+    RaiseSaveError(Path, WriteFailure());
   }
 }
 
 QString PictureFileFilter() {
-  return PngFilter + QStringLiteral(";;") + SvgFilter;
+  return QCoreApplication::translate("PictureExport", "Рисунок PNG (*.png)") +
+         QStringLiteral(";;") + QCoreApplication::translate("PictureExport", "Рисунок SVG (*.svg)");
 }

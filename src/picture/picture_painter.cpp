@@ -6,6 +6,7 @@
 #include "picture/picture_texts.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -319,7 +320,8 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
     QString Text =
         QStringLiteral("(%1)  %2").arg(Line.Number).arg(ConstraintText(Line, Scene.Numbers));
     if (Line.Added) {
-      Text += QStringLiteral(" \u2014 добавлено");
+      //: %1 is a constraint of the legend that was added after an optimum
+      Text = QCoreApplication::translate("PictureLegend", "%1 — добавлено").arg(Text);
     }
     Legend.Line(Text, Colour, false, [&](const QRectF& Sample) {
       P.setPen(QPen(Colour, LineWidth, Qt::SolidLine, Qt::FlatCap));
@@ -329,11 +331,11 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
   }
   Legend.Line(QStringLiteral("x1 \u2265 0,  x2 \u2265 0"), AxisColour);
   Legend.Gap();
-  QString RegionText = QStringLiteral("допустимая область");
+  QString RegionText = QCoreApplication::translate("PictureLegend", "допустимая область");
   if (Scene.Region.Empty()) {
-    RegionText = QStringLiteral("допустимая область пуста");
+    RegionText = QCoreApplication::translate("PictureLegend", "допустимая область пуста");
   } else if (Scene.Region.Unbounded) {
-    RegionText += QStringLiteral(" (не ограничена)");
+    RegionText = QCoreApplication::translate("PictureLegend", "допустимая область (не ограничена)");
   }
   Legend.Line(RegionText, AxisColour, false, [&](const QRectF& Sample) {
     P.setPen(QPen(Translucent(RowLineColour, 150), 1));
@@ -342,7 +344,9 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
   });
   if (Scene.Level) {
     Legend.Line(
-        QStringLiteral("линия уровня Z = %1").arg(ShownText(Scene.Level->Value, Scene.Numbers)),
+        //: %1 is the objective's value on the line
+        QCoreApplication::translate("PictureLegend", "линия уровня Z = %1")
+            .arg(ShownText(Scene.Level->Value, Scene.Numbers)),
         LevelLineColour, false, [&](const QRectF& Sample) {
           P.setPen(QPen(LevelLineColour, 2, Qt::DashLine, Qt::FlatCap));
           P.drawLine(QPointF(Sample.left(), Sample.center().y()),
@@ -353,14 +357,16 @@ void PaintLegend(QPainter& P, const TPictureScene& Scene, const QRectF& Box) {
     return;
   }
   Legend.Gap();
-  Legend.Line(QStringLiteral("Базисные решения по шагам:"), AxisColour, true);
+  Legend.Line(QCoreApplication::translate("PictureLegend", "Базисные решения по шагам:"),
+              AxisColour, true);
   for (const TPathMark& Mark : Scene.Marks) {
     const bool Optimum = Scene.Optimal && Mark.Point == Scene.Path.back();
     QString Text = QStringLiteral("%1:  %2,  Z = %3")
                        .arg(StepsText(Mark.Steps), PointText(Mark.Point, Scene.Numbers),
                             ShownText(ObjectiveValue(Scene.Costs, Mark.Point), Scene.Numbers));
     if (Optimum) {
-      Text += QStringLiteral(" \u2014 оптимум");
+      //: %1 is the legend's line of the optimal basic solution: steps, point, Z
+      Text = QCoreApplication::translate("PictureLegend", "%1 — оптимум").arg(Text);
     }
     const bool Shown = Legend.Line(Text, Optimum ? OptimumColour : PathTextColour, Optimum,
                                    [&](const QRectF& Sample) {
@@ -387,7 +393,10 @@ void PaintNote(QPainter& P, const QString& Text, const QRectF& Box) {
 
 void PaintScene(QPainter& P, const TPictureScene& Scene, const QRectF& Area) {
   if (!Scene.Plane) {
-    PaintNote(P, QStringLiteral("График строится для задачи с двумя переменными."), Area);
+    PaintNote(P,
+              QCoreApplication::translate("PictureLegend",
+                                          "График строится для задачи с двумя переменными."),
+              Area);
     return;
   }
   const TPictureLayout Layout = PictureLayout(Area);
@@ -409,7 +418,8 @@ void PaintScene(QPainter& P, const TPictureScene& Scene, const QRectF& Area) {
     }
     PaintPath(P, Frame, Scene);
     if (Scene.Region.Empty()) {
-      PaintNote(P, QStringLiteral("Допустимая область пуста"), Layout.Plot);
+      PaintNote(P, QCoreApplication::translate("PictureLegend", "Допустимая область пуста"),
+                Layout.Plot);
     }
   }
   PaintTickLabels(P, Frame, Ticks);

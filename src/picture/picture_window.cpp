@@ -15,11 +15,11 @@
 TPictureWindow::TPictureWindow(QWidget* Parent)
     : QWidget(Parent, Qt::Window),
       FFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
-  setWindowTitle(QStringLiteral("График задачи"));
+  setWindowTitle(tr("График задачи"));
   Canvas = new TPictureCanvas(this);
-  SaveButton = new QPushButton(QStringLiteral("Сохранить рисунок…"), this);
+  SaveButton = new QPushButton(tr("Сохранить рисунок…"), this);
   SaveButton->setAutoDefault(false);
-  ActSave = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+  ActSave = new QAction(tr("Сохранить рисунок…"), this);
   ActSave->setShortcut(QKeySequence::Save);
   addAction(ActSave);
   Canvas->addAction(ActSave);
@@ -50,8 +50,10 @@ void TPictureWindow::SaveTo(const QString& Path) const {
 
 void TPictureWindow::SaveClick(QObject*) {
   RunHandler([this] {
-    const QString Path = AskSavePath(this, QStringLiteral("Сохранить рисунок"), FFolder,
-                                     QStringLiteral("график.png"), PictureFileFilter());
+    //: The name the save dialog proposes for the picture
+    const QString Proposed = tr("график.png");
+    const QString Path =
+        AskSavePath(this, tr("Сохранить рисунок"), FFolder, Proposed, PictureFileFilter());
     if (!Path.isEmpty()) {
       SaveTo(Path);
     }

@@ -88,7 +88,7 @@ TReportSection EntrySection(const TRunEvent& Event, TExactRun& Run, TNumberView 
         Event, Run, Form == TReportForm::Full ? TEntryTableaux::Before : TEntryTableaux::None,
         View);
     AddTable(Section, Entry.BeforeCaption, Entry.Before);
-    AddTable(Section, RatioTestCaption, Entry.Ratios);
+    AddTable(Section, RatioTestCaption(), Entry.Ratios);
     Section.push_back(Block(TKind::Text, Entry.Sentence));
     if (!Entry.Student.isEmpty()) {
       Section.push_back(Block(
