@@ -45,7 +45,10 @@ TLanguageTexts::TLanguageTexts(const QString& Code) {
       FProgram.load(QStringLiteral("dualsimplex_") + Code, QStringLiteral(":/i18n"))) {
     QCoreApplication::installTranslator(&FProgram);
   }
-  FQtFound = FQt.load(QLocale(Code), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-             QCoreApplication::installTranslator(&FQt);
+  // Qt's catalogue of English holds nothing (Qt's own texts are English), and
+  // an empty one does not load.
+  const bool Loaded = FQt.load(QLocale(Code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                      QCoreApplication::installTranslator(&FQt);
+  FQtFound = Loaded || Code == QLatin1String(EnglishCode);
 }

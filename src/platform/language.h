@@ -33,8 +33,9 @@ class TLanguageTexts {
   TLanguageTexts(const TLanguageTexts&) = delete;
   TLanguageTexts& operator=(const TLanguageTexts&) = delete;
 
-  // False when Qt's translations are not installed (qt6-translations-l10n):
-  // Qt then writes its own texts in English.
+  // Whether Qt's own texts show in the language: English is Qt's own, Russian
+  // needs Qt's translations (qt6-translations-l10n); without them Qt writes
+  // its texts in English.
   bool QtTextsFound() const { return FQtFound; }
 
  private:
