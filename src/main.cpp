@@ -1,13 +1,15 @@
+#include "platform/language.h"
 #include "platform/number_text.h"
 #include "variants/variants_command.h"
+#include "window/app_settings.h"
 #include "window/dialog.h"
 #include "window/problem_files.h"
-#include "window/qt_texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -18,24 +20,26 @@ int main(int argc, char** argv) {
   }
   QApplication App(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(DUALSIMPLEX_VERSION));
-  QTranslator QtTexts;
-  InstallQtTexts(QtTexts);
+  // Before any text is made: the parser's, the window's, the variants'. The
+  // numbers keep the user's own separator whatever the language.
+  const TLanguageTexts Texts(ChosenLanguage(AskedLanguage(App.arguments()), StoredLanguage(),
+                                            QLocale::system().uiLanguages()));
   ReadLocaleDecimalSeparator();
   QCommandLineParser Parser;
-  Parser.setApplicationDescription(
-      QStringLiteral("Лабораторная работа: модифицированный двойственный симплекс-метод."));
+  Parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Лабораторная работа: модифицированный двойственный симплекс-метод."));
   Parser.addHelpOption();
   Parser.addVersionOption();
-  // The window's languages; which one shows is not chosen here yet.
-  const QStringList Languages{QStringLiteral("ru"), QStringLiteral("en")};
   const QCommandLineOption Language(
       QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Язык окна: ru или en."),
       QCoreApplication::translate("CommandLine", "язык"));
   Parser.addOption(Language);
-  Parser.addPositionalArgument(QStringLiteral("файл"),
-                               QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
-                                              "имя, которое начинается с «-», — после «--»."),
-                               QStringLiteral("[файл]"));
+  Parser.addPositionalArgument(
+      QCoreApplication::translate("CommandLine", "файл"),
+      QCoreApplication::translate("CommandLine",
+                                  "Задача в формате CPLEX LP (.lp) или MPS (.mps); имя, которое "
+                                  "начинается с «-», — после «--»."),
+      QCoreApplication::translate("CommandLine", "[файл]"));
   AddVariantsOptions(Parser);
   if (!Parser.parse(App.arguments())) {
     std::fprintf(stderr, "%s\n",
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Parser.process(App);
-  if (Parser.isSet(Language) && !Languages.contains(Parser.value(Language))) {
+  if (Parser.isSet(Language) && !IsLanguageCode(Parser.value(Language))) {
     std::fprintf(stderr, "%s\n",
                  QCoreApplication::translate("CommandLine",
                                              "Языка «%1» у программы нет: --lang ru или --lang en.")

@@ -1,8 +1,9 @@
 // The program's own command line, run as a user runs it: --version, --help
-// and --lang; a file name that begins with "-" is taken after "--", and the
-// refusal without it says so; a kill while a file loads leaves nothing in the
+// and --lang, and the language chosen at start; a file name that begins with "-" is taken after
+// "--", and the refusal without it says so; a kill while a file loads leaves nothing in the
 // temporary folder.
 #include "support/file_problems.h"
+#include "window/app_settings.h"
 #include "window/problem_files.h"
 
 #include <QByteArray>
@@ -31,8 +32,11 @@ const QByteArray Plain =
 class CommandLineTest : public testing::Test {
  protected:
   // The program in the folder, its temporary folder an empty one of its own.
-  void Start(QProcess& Process, const QStringList& Arguments) {
+  // System names the user's languages as LANGUAGE does, "en_GB:ru".
+  void Start(QProcess& Process, const QStringList& Arguments,
+             const QString& System = QStringLiteral("ru")) {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("LANGUAGE"), System);
     Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Environment.insert(QStringLiteral("TMPDIR"), FTemporary.path());
     // Else Qt makes its runtime folder in the temporary one.
@@ -100,7 +104,7 @@ TEST_F(CommandLineTest, VersionHelpAndAnUnknownLanguageEndAtOnce) {
   }
 }
 
-// Both languages open the window (which one it shows is not chosen yet).
+// Both languages open the window.
 TEST_F(CommandLineTest, EitherLanguageOpensTheWindow) {
   for (const QString& Language : {QStringLiteral("ru"), QStringLiteral("en")}) {
     QProcess Opened;
@@ -110,6 +114,48 @@ TEST_F(CommandLineTest, EitherLanguageOpensTheWindow) {
     Opened.kill();
     Opened.waitForFinished();
   }
+}
+
+// The language of every text from the start on, the parser's and Qt's too:
+// --lang, else the one chosen in Вид → Язык, else English only when the
+// system's first language is English. A refused option shows it.
+TEST_F(CommandLineTest, TheLanguageIsChosenAtStart) {
+  const struct {
+    QStringList Arguments;
+    const char* Stored;
+    const char* System;
+    bool English;
+  } Cases[] = {
+      {{"--lang", "en"}, "ru", "ru", true},
+      {{"--lang=en"}, "", "ru", true},
+      {{"--lang", "ru"}, "en", "en_US", false},
+      {{}, "en", "ru", true},
+      {{}, "ru", "en_GB", false},
+      {{}, "", "en_GB:ru", true},
+      {{}, "", "de:en", false},
+      {{}, "", "ru", false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Arguments.join(QLatin1Char(' ')).toStdString() + " / " + Case.Stored + " / " +
+                 Case.System);
+    StoreLanguage(QString::fromLatin1(Case.Stored));
+    QProcess Refused;
+    Start(Refused, QStringList{QStringLiteral("-x")} + Case.Arguments,
+          QString::fromLatin1(Case.System));
+    ASSERT_TRUE(Refused.waitForFinished(10000));
+    EXPECT_EQ(Refused.exitCode(), 1);
+    const QStringList Said =
+        QString::fromUtf8(Refused.readAllStandardError()).split(QLatin1Char('\n'));
+    ASSERT_GE(Said.size(), 2);
+    // Qt's own refusal, then the program's hint.
+    EXPECT_EQ(Said[0].contains(QStringLiteral("Unknown option")), Case.English)
+        << Said[0].toStdString();
+    EXPECT_EQ(Said[1], Case.English ? QStringLiteral("If “-x” is the name of a problem file, "
+                                                     "write it after “--”: dualsimplex -- -x")
+                                    : QStringLiteral("Если «-x» — имя файла задачи, напишите "
+                                                     "его после «--»: dualsimplex -- -x"));
+  }
+  StoreLanguage({});
 }
 
 TEST(CommandLineRefusalTest, OnlyADashedArgumentBeforeTwoDashesGetsTheHint) {

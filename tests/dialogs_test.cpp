@@ -1,14 +1,13 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "support/modal_answer.h"
-#include "window/qt_texts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -202,8 +201,8 @@ TEST(QtTexts, QtOwnTextsAreRussian) {
                {"QWidgetTextControl", "&Copy"},
                {"QLineEdit", "&Paste"}};
   {
-    QTranslator Translator;
-    ASSERT_TRUE(InstallQtTexts(Translator)) << "Qt's translations (qt6-translations-l10n)";
+    const TLanguageTexts Russian(QString::fromLatin1(RussianCode));
+    ASSERT_TRUE(Russian.QtTextsFound()) << "Qt's translations (qt6-translations-l10n)";
     for (const auto& Text : Texts) {
       SCOPED_TRACE(Text.Text);
       const QString Shown = QCoreApplication::translate(Text.Context, Text.Text);
@@ -212,7 +211,6 @@ TEST(QtTexts, QtOwnTextsAreRussian) {
         return C.script() == QChar::Script_Cyrillic;
       })) << Shown.toStdString();
     }
-    QCoreApplication::removeTranslator(&Translator);
   }
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }

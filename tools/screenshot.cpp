@@ -2,6 +2,7 @@
 #include "analysis/analysis_window.h"
 #include "history/journal_window.h"
 #include "picture/picture_window.h"
+#include "platform/language.h"
 #include "support/problem_entry.h"
 #include "support/typical_picture.h"
 #include "window/dialog.h"
@@ -165,5 +166,26 @@ int main(int argc, char** argv) {
   Save(Picture, Folder, QStringLiteral("picture_optimum"));
   Picture.SetModel(TypicalPictureWithAddedRow());
   Save(Picture, Folder, QStringLiteral("picture_added_constraint"));
+  Picture.hide();
+  Form.hide();
+
+  // The window in English, made after its catalogue as --lang en makes it:
+  // a refused press, then the optimum after an added constraint, at 100 % and 200 %.
+  const TLanguageTexts English(QString::fromLatin1(EnglishCode));
+  Problem = TProblemState{};
+  TMainForm EnglishForm;
+  EnglishForm.show();
+  EnglishForm.activateWindow();
+  EnglishForm.Step->click();
+  Save(EnglishForm, Folder, QStringLiteral("en_refused"));
+  EnterProblem(EnglishForm, {{1, 1}, {{{1, 2}, true, 4}, {{3, 1}, true, 6}}, {}});
+  EnglishForm.Step->click();
+  for (int k = 0; k < 3; ++k) {
+    Tick(EnglishForm);
+  }
+  EnglishForm.dopogr->click();
+  Save(EnglishForm, Folder, QStringLiteral("en_added_constraint"));
+  EnglishForm.SetZoom(200);
+  Save(EnglishForm, Folder, QStringLiteral("en_zoom200"));
   return 0;
 }

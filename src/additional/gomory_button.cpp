@@ -32,22 +32,21 @@ void TMainForm::GomoryClick(QObject*) {
   TSession& S = FSession;
   if (!CutWanted(S)) {
     Hint->setText(
-        QStringLiteral("Сечение Гомори строится в оптимуме, где у целочисленной переменной дробное "
-                       "значение."));
+        tr("Сечение Гомори строится в оптимуме, где у целочисленной переменной дробное "
+           "значение."));
     return;
   }
   const QStringList Continuous = ContinuousVariables(S);
   if (!Continuous.isEmpty()) {
-    Hint->setText(
-        QStringLiteral("Сечение Гомори не строится: в файле задачи %1 не отмечены как целые, "
-                       "а дробное сечение верно, только когда целыми должны быть все "
-                       "переменные.")
-            .arg(Continuous.join(QStringLiteral(", "))));
+    Hint->setText(tr("Сечение Гомори не строится: в файле задачи %1 не отмечены как целые, "
+                     "а дробное сечение верно, только когда целыми должны быть все "
+                     "переменные.")
+                      .arg(Continuous.join(QStringLiteral(", "))));
     return;
   }
   if (S.Run.ConCount() >= MaxConstraints) {
-    Hint->setText(QStringLiteral("Сечение Гомори не добавить: в задаче уже %1 ограничений, больше "
-                                 "программа не держит.")
+    Hint->setText(tr("Сечение Гомори не добавить: в задаче уже %1 ограничений, больше "
+                     "программа не держит.")
                       .arg(MaxConstraints));
     return;
   }

@@ -10,6 +10,7 @@
 #include "window/step_marks.h"
 #include "window/window_history.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -18,8 +19,6 @@
 // mark it and say why. Every sub-step is a function of the session.
 
 namespace {
-
-const QString NoFeasibleSolution = QStringLiteral("БДР не существует!!!");
 
 // The step into the log, with what the student did in it when «Решаю сам»
 // was on; a step made once more after going back in the history says so.
@@ -57,6 +56,8 @@ void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   // No tick may run while the box is open.
   F.Timer->stop();
   F.EnterPhase(TPhase::NoFeasibleSolution);
+  const QString NoFeasibleSolution =
+      QCoreApplication::translate("SolverIteration", "БДР не существует!!!");
   ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
   ResetProblem();
 }

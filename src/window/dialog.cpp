@@ -121,8 +121,8 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreateControls() {
-  setWindowTitle(QStringLiteral(
-      "Лабораторная работа по Методам оптимизации. Кафедра прикладной математики, 2026"));
+  setWindowTitle(
+      tr("Лабораторная работа по Методам оптимизации. Кафедра прикладной математики, 2026"));
   setWindowIcon(AppIcon());
   setFont(CharFont(FormTextHeight, false));
   QPalette FormPalette = palette();
@@ -160,10 +160,10 @@ void TMainForm::CreateControls() {
   Layout->addWidget(Hint);
 
   // Created in tab order; a later sibling lies above an earlier one.
-  Execute = NewGroup(Panel1, QStringLiteral("Ход выполнения программы:"), {8, 248, 783, 297});
-  Info = NewGroup(Panel1, QStringLiteral("Информация:"), {8, 1, 446, 120});
-  Manage = NewGroup(Panel1, QStringLiteral("Управление работой программы:"), {8, 128, 783, 113});
-  dop = NewGroup(Panel1, QStringLiteral("Дополнительное ограничение:"), {456, 2, 334, 119});
+  Execute = NewGroup(Panel1, tr("Ход выполнения программы:"), {8, 248, 783, 297});
+  Info = NewGroup(Panel1, tr("Информация:"), {8, 1, 446, 120});
+  Manage = NewGroup(Panel1, tr("Управление работой программы:"), {8, 128, 783, 113});
+  dop = NewGroup(Panel1, tr("Дополнительное ограничение:"), {456, 2, 334, 119});
 
   NewLabel(Execute, QStringLiteral("-Z"), 8, 64, CharFont(19));
   TableZ = NewGrid(Execute, 1, {40, 57, 56, 35}, false, TScrollStyle::None);
@@ -173,21 +173,21 @@ void TMainForm::CreateControls() {
   TableGB = NewGrid(Execute, MaxColumns, {120, 113, 429, 145}, true, TScrollStyle::Both);
   TableNB = NewGrid(Execute, 1, {560, 113, 72, 128}, false, TScrollStyle::Vertical);
   TableNF = NewGrid(Execute, 1, {640, 113, 72, 128}, false, TScrollStyle::Vertical);
-  Add = NewButton(Execute, QStringLiteral("Добавить"), {600, 56, 145, 17},
-                  QStringLiteral("Добавить набранную нижнюю строку как ограничение со знаком, "
-                                 "выбранным выше"));
-  RadioGroup1 = NewGroup(Execute, QStringLiteral("Выберите знак:"), {560, 8, 217, 49});
+  Add = NewButton(Execute, tr("Добавить"), {600, 56, 145, 17},
+                  tr("Добавить набранную нижнюю строку как ограничение со знаком, "
+                     "выбранным выше"));
+  RadioGroup1 = NewGroup(Execute, tr("Выберите знак:"), {560, 8, 217, 49});
   Small = new QRadioButton(QStringLiteral("<="), Execute);
   Small->setGeometry(600, 32, 65, 17);
   Small->setFont(CharFont(16, false));
   Small->setChecked(true);
-  Small->setToolTip(QStringLiteral("Знак нового ограничения: «меньше или равно»"));
+  Small->setToolTip(tr("Знак нового ограничения: «меньше или равно»"));
   Big = new QRadioButton(QStringLiteral(">="), Execute);
   Big->setGeometry(688, 32, 65, 17);
   Big->setFont(CharFont(16, false));
-  Big->setToolTip(QStringLiteral(
-      "Знак нового ограничения: «больше или равно»; программа хранит такую строку умноженной "
-      "на −1"));
+  Big->setToolTip(
+      tr("Знак нового ограничения: «больше или равно»; программа хранит такую строку умноженной "
+         "на −1"));
   // The scheme of the revised tableau: C^T | П^T above the cost row, G | B^-1 under the matrix.
   NewLabel(Execute, QStringLiteral("C"), 280, 32, CharFont(19));
   NewLabel(Execute, QStringLiteral("T"), 296, 24, CharFont(13));
@@ -201,36 +201,34 @@ void TMainForm::CreateControls() {
   NewLabel(Execute, QStringLiteral("NB"), 576, 88, CharFont(19));
   NewLabel(Execute, QStringLiteral("NF"), 656, 88, CharFont(19));
 
-  NewLabel(Info, QStringLiteral("Модифицированный двойственный симплекс-метод."), 31, 16,
-           CharFont(13), Red);
-  NewLabel(Info, QStringLiteral("Базисное решение:"), 17, 40, CharFont(13), Navy);
+  NewLabel(Info, tr("Модифицированный двойственный симплекс-метод."), 31, 16, CharFont(13), Red);
+  NewLabel(Info, tr("Базисное решение:"), 17, 40, CharFont(13), Navy);
   NewLabel(Info, QStringLiteral("Z = "), 257, 39, CharFont(16), Navy);
   Z = NewMessageLabel(Info, {298, 39, 140, 20});
   TableBR = NewGrid(Info, MaxColumns, {17, 57, 412, 52}, false, TScrollStyle::Horizontal);
   // It lies over the bottom of Z; opaque, it is not repainted under every new Z.
   TableBR->setAutoFillBackground(true);
 
-  Step = NewButton(Manage, QStringLiteral("Пошаговый режим"), {16, 24, 105, 33},
-                   QStringLiteral("Начать решение: первая итерация сразу, каждая следующая — "
-                                  "по кнопке «Далее»"));
-  Paket = NewButton(Manage, QStringLiteral("Пакетный режим"), {128, 24, 105, 33},
-                    QStringLiteral("Начать решение: итерация каждые 5 секунд"));
-  ButRepeat = NewButton(Manage, QStringLiteral("С начала"), {240, 24, 89, 33},
-                        QStringLiteral("Стереть задачу и начать ввод новой"));
-  next = NewButton(Manage, QStringLiteral("Далее"), {336, 24, 89, 33},
-                   QStringLiteral("Выполнить следующую итерацию"));
-  dopogr = NewButton(Manage, QStringLiteral("Добавить ограничение"), {432, 24, 137, 33},
-                     QStringLiteral("После оптимума: добавить ограничение вида <= и продолжить "
-                                    "решение"));
-  Back = NewButton(Manage, QStringLiteral("Назад"), {576, 24, 89, 33},
-                   QStringLiteral("Вернуться к предыдущему состоянию решения (Alt+←); "
-                                  "отменяет и «С начала»"));
-  Gomory = NewButton(Manage, QStringLiteral("Сечение Гомори"), {672, 24, 105, 33},
-                     QStringLiteral("Добавить отсечение Гомори, чтобы искать целочисленное "
-                                    "решение"));
+  Step = NewButton(Manage, tr("Пошаговый режим"), {16, 24, 105, 33},
+                   tr("Начать решение: первая итерация сразу, каждая следующая — "
+                      "по кнопке «Далее»"));
+  Paket = NewButton(Manage, tr("Пакетный режим"), {128, 24, 105, 33},
+                    tr("Начать решение: итерация каждые 5 секунд"));
+  ButRepeat = NewButton(Manage, tr("С начала"), {240, 24, 89, 33},
+                        tr("Стереть задачу и начать ввод новой"));
+  next = NewButton(Manage, tr("Далее"), {336, 24, 89, 33}, tr("Выполнить следующую итерацию"));
+  dopogr = NewButton(Manage, tr("Добавить ограничение"), {432, 24, 137, 33},
+                     tr("После оптимума: добавить ограничение вида <= и продолжить "
+                        "решение"));
+  Back = NewButton(Manage, tr("Назад"), {576, 24, 89, 33},
+                   tr("Вернуться к предыдущему состоянию решения (Alt+←); "
+                      "отменяет и «С начала»"));
+  Gomory = NewButton(Manage, tr("Сечение Гомори"), {672, 24, 105, 33},
+                     tr("Добавить отсечение Гомори, чтобы искать целочисленное "
+                        "решение"));
   error = NewMessageLabel(Manage, {17, 76, 750, 20});
 
-  NewLabel(dop, QStringLiteral("Ограничение вида <="), 79, 16, CharFont(13), Red);
+  NewLabel(dop, tr("Ограничение вида <="), 79, 16, CharFont(13), Red);
   NewLabel(dop, QStringLiteral("B"), 5, 63, CharFont(19));
   stringDop = NewGrid(dop, MaxColumns, {97, 57, 208, 52}, true, TScrollStyle::Horizontal);
   b = NewGrid(dop, 1, {25, 57, 55, 35}, true, TScrollStyle::None);

@@ -4,6 +4,7 @@
 #include "window/dialog.h"
 #include "window/problem_files.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,14 +13,23 @@
 
 namespace {
 
-const QString ProblemFilter = QStringLiteral("Задача CPLEX LP (*.lp);;Задача MPS (*.mps)");
-const QString OpenFilter = QStringLiteral("Задачи ЛП (*.lp *.mps);;") + ProblemFilter;
+// Made when a dialog opens, in the language of the window.
+QString ProblemFilter() {
+  return QCoreApplication::translate("WindowFileDialogs", "Задача CPLEX LP (*.lp)") +
+         QStringLiteral(";;") +
+         QCoreApplication::translate("WindowFileDialogs", "Задача MPS (*.mps)");
+}
+
+QString OpenFilter() {
+  return QCoreApplication::translate("WindowFileDialogs", "Задачи ЛП (*.lp *.mps)") +
+         QStringLiteral(";;") + ProblemFilter();
+}
 
 }  // namespace
 
 void TMainForm::OpenClick(QObject*) {
-  const QString Path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть задачу"),
-                                                    StoredFolder(TFolderKind::Files), OpenFilter);
+  const QString Path = QFileDialog::getOpenFileName(this, tr("Открыть задачу"),
+                                                    StoredFolder(TFolderKind::Files), OpenFilter());
   if (Path.isEmpty()) {
     return;
   }
@@ -35,13 +45,13 @@ void TMainForm::OpenFile(const QString& Path) {
 
 void TMainForm::SaveClick(QObject*) {
   QString Folder = StoredFolder(TFolderKind::Files);
-  const QString Path = AskSavePath(this, QStringLiteral("Сохранить задачу"), Folder,
-                                   QStringLiteral("задача.lp"), ProblemFilter);
+  const QString Path =
+      AskSavePath(this, tr("Сохранить задачу"), Folder, tr("задача.lp"), ProblemFilter());
   if (Path.isEmpty()) {
     return;
   }
   StoreFolder(TFolderKind::Files, Folder);
   SaveProblemFile(Path);
   AddRecentFile(Path);
-  Hint->setText(QStringLiteral("Задача сохранена в файл «%1».").arg(QFileInfo(Path).fileName()));
+  Hint->setText(tr("Задача сохранена в файл «%1».").arg(QFileInfo(Path).fileName()));
 }

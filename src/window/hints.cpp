@@ -4,32 +4,38 @@
 #include "platform/number_text.h"
 #include "window/dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 QString RefusalText(TRefusal Why, int n, int m) {
   switch (Why) {
     case TRefusal::EmptyRightHandSide:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "WindowHints",
                  "Правая часть не может быть пустой или нулевой: впишите в строку %1 столбца B "
                  "число, отличное от нуля.")
           .arg(m + 1);
     case TRefusal::TooFewVariables:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "WindowHints",
           "В задаче должно быть не меньше двух переменных: впишите коэффициенты первого "
           "ограничения хотя бы в столбцы x1 и x2 (пустая клетка левее заполненной — это 0).");
     case TRefusal::TooFewRows:
       if (n == 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "WindowHints",
             "Сначала введите ограничения: коэффициенты — в строку таблицы G, правую часть — в "
             "столбец B, выберите знак и нажмите «Добавить».");
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "WindowHints",
                  "Ограничений должно быть не меньше, чем переменных: переменных %1, "
                  "ограничений %2 — добавьте ещё %3.")
           .arg(n)
           .arg(m)
           .arg(n - m);
     case TRefusal::EmptyAddedRightHandSide:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "WindowHints",
           "Правая часть не может быть пустой или нулевой: впишите в клетку B дополнительного "
           "ограничения число, отличное от нуля.");
   }
@@ -54,7 +60,8 @@ QString UnreadableCellText(const QString& Address, const QString& Text) {
   const QString Sep = DecimalSeparator();
   const QString Examples = QStringLiteral("12") + Sep + QStringLiteral("5; -0") + Sep +
                            QStringLiteral("75; 1") + Sep + QStringLiteral("5E-3");
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "WindowHints",
              "Клетка «%1» не читается как число: «%2». Числа здесь пишутся так: %3 "
              "(десятичный разделитель «%4») или дробью: 3/4.")
       .arg(Address, Quoted(Text), Examples, Sep);
@@ -67,7 +74,8 @@ void ExplainUnreadableCell(const TStringGrid& Grid, int ACol, int ARow) {
 
 QString TooLargeCellText(const QString& Address, const QString& Text) {
   const QString Largest = QStringLiteral("1") + DecimalSeparator() + QStringLiteral("8E308");
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "WindowHints",
              "Число в клетке «%1» слишком велико: «%2». По модулю числа здесь не больше "
              "примерно %3.")
       .arg(Address, Quoted(Text), Largest);
@@ -79,7 +87,9 @@ void ExplainTooLargeCell(const TStringGrid& Grid, int ACol, int ARow) {
 }
 
 QString ZeroReadText(const QString& Address, const QString& Text) {
-  return QStringLiteral("Число в клетке «%1» по модулю меньше 1E-400 и считается равным 0: «%2».")
+  return QCoreApplication::translate(
+             "WindowHints",
+             "Число в клетке «%1» по модулю меньше 1E-400 и считается равным 0: «%2».")
       .arg(Address, Quoted(Text));
 }
 
@@ -95,10 +105,12 @@ QString ZeroReadNote(const std::vector<TCellPlace>& Cells) {
 
 QString LockedCellText(const QString& Address, bool CostRowBeforeFirstRow) {
   if (CostRowBeforeFirstRow)
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "WindowHints",
         "Строка C открывается для ввода после первого ограничения: оно задаёт число "
         "переменных.");
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "WindowHints",
              "Клетка «%1» принадлежит программе: её заполняет сама программа, набранное "
              "не сохраняется.")
       .arg(Address);

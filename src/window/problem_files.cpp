@@ -10,6 +10,7 @@
 #include "window/entered_problem.h"
 #include "window/file_entry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -34,7 +35,8 @@ void OpenProblemFile(const QString& Path) {
 void SaveProblemFile(const QString& Path) {
   const TFileFormat Format = FileFormatOf(Path);
   if (Problem.VarCount == 0) {
-    throw EProgramError(QStringLiteral("Задача не сохранена: не введено ни одного ограничения"));
+    throw EProgramError(QCoreApplication::translate(
+        "WindowProblemFiles", "Задача не сохранена: не введено ни одного ограничения"));
   }
   WriteWholeFile(Path, ProblemFileText(ProblemToSave(), MainForm->Session().Notes.Integer, Format));
 }
@@ -64,9 +66,11 @@ void OpenCommandLineFiles(const QStringList& Files) {
   }
   RunHandler([&Files] {
     if (Files.size() > 1) {
-      throw EProgramError(QStringLiteral("Программа открывает один файл задачи, а в командной "
-                                         "строке их %1")
-                              .arg(Files.size()));
+      throw EProgramError(
+          QCoreApplication::translate("WindowProblemFiles",
+                                      "Программа открывает один файл задачи, а в командной "
+                                      "строке их %1")
+              .arg(Files.size()));
     }
     MainForm->OpenFile(Files.front());
   });
@@ -79,9 +83,11 @@ QString CommandLineRefusal(const QString& ErrorText, const QStringList& Argument
       break;
     }
     if (Argument.startsWith(QLatin1Char('-')) && Argument.size() > 1) {
-      Said += QLatin1Char('\n') +
-              QStringLiteral("Если «%1» — имя файла задачи, напишите его после «--»: %2 -- %1")
-                  .arg(Argument, QFileInfo(Arguments.value(0)).fileName());
+      Said +=
+          QLatin1Char('\n') + QCoreApplication::translate(
+                                  "WindowProblemFiles",
+                                  "Если «%1» — имя файла задачи, напишите его после «--»: %2 -- %1")
+                                  .arg(Argument, QFileInfo(Arguments.value(0)).fileName());
       break;
     }
   }

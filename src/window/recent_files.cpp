@@ -54,6 +54,7 @@ void TMainForm::ShowRecentFiles() {
     const QString Shown = QDir::toNativeSeparators(Files[k]);
     // Looked up each time the menu opens: a file may have gone, or come back, since.
     const QString Reason = UnreadableReason(Files[k]);
+    //: A missing file's tip: its path, then why it does not open.
     const QString Tip = Reason.isEmpty() ? Shown : tr("%1: %2").arg(Shown, Reason);
     Item->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(
         QString(Shown).replace(QLatin1Char('&'), QStringLiteral("&&"))));

@@ -25,9 +25,9 @@ bool SaveReport(const QString& Path) {
 bool SaveReport(const QString& Path, TReportForm Form) {
   // A copy: the progress dialog lets the timer tick meanwhile, and a tick adds to the log.
   const TRunLog Log = MainForm->Session().Log;
-  QProgressDialog Progress(QStringLiteral("Отчёт сохраняется…"),
-                           QCoreApplication::translate("Report", "Отмена"), 0, 100, MainForm);
-  Progress.setWindowTitle(QStringLiteral("Сохранить отчёт"));
+  QProgressDialog Progress(QCoreApplication::translate("WindowReport", "Отчёт сохраняется…"),
+                           QCoreApplication::translate("WindowReport", "Отмена"), 0, 100, MainForm);
+  Progress.setWindowTitle(QCoreApplication::translate("WindowReport", "Сохранить отчёт"));
   Progress.setWindowModality(Qt::ApplicationModal);
   Progress.setMinimumDuration(500);
   return WriteReportFile(Path, Log, QDate::currentDate(), MainForm->NumberView(), Form,
@@ -70,9 +70,8 @@ void TMainForm::ReportClick(QObject*) {
   }
   QString Filter;
   QString Folder = StoredFolder(TFolderKind::Files);
-  const QString Path =
-      AskSavePath(this, QStringLiteral("Сохранить отчёт"), Folder, QStringLiteral("отчёт.html"),
-                  ReportFileFilters(FSession.Log), &Filter);
+  const QString Path = AskSavePath(this, tr("Сохранить отчёт"), Folder, tr("отчёт.html"),
+                                   ReportFileFilters(FSession.Log), &Filter);
   if (Path.isEmpty()) {
     return;
   }
@@ -84,10 +83,10 @@ void TMainForm::ReportClick(QObject*) {
     return;
   }
   if (Form == TReportForm::Full) {
-    Hint->setText(QStringLiteral("Отчёт сохранён в файл «%1».").arg(Name));
+    Hint->setText(tr("Отчёт сохранён в файл «%1».").arg(Name));
   } else if (ShortReportReason(FSession.Log) == TShortReason::Steps) {
-    Hint->setText(QStringLiteral("Краткий отчёт сохранён в файл «%1»: в решении больше %2 "
-                                 "шагов, полный отчёт — «Полный отчёт» в списке типов файла.")
+    Hint->setText(tr("Краткий отчёт сохранён в файл «%1»: в решении больше %2 "
+                     "шагов, полный отчёт — «Полный отчёт» в списке типов файла.")
                       .arg(Name)
                       .arg(ShortReportSteps));
   } else {
@@ -110,19 +109,19 @@ void TMainForm::CopyClick(QObject*) {
       return;
     }
   }
-  Hint->setText(QStringLiteral(
-      "Копировать нечего: щёлкните клетку таблицы или выделите несколько клеток мышью "
-      "(Shift+щелчок — до этой клетки), затем выберите «Копировать» или нажмите Ctrl+C."));
+  Hint->setText(
+      tr("Копировать нечего: щёлкните клетку таблицы или выделите несколько клеток мышью "
+         "(Shift+щелчок — до этой клетки), затем выберите «Копировать» или нажмите Ctrl+C."));
 }
 
 void TMainForm::CopyTableauClick(QObject*) {
   const TTextTable Table = CurrentTableau(*this);
   if (Table.Empty()) {
-    Hint->setText(QStringLiteral(
-        "Копировать нечего: таблица появится после первого добавленного ограничения."));
+    Hint->setText(
+        tr("Копировать нечего: таблица появится после первого добавленного ограничения."));
     return;
   }
   CopyTable(Table);
-  Hint->setText(QStringLiteral(
-      "Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
+  Hint->setText(
+      tr("Таблица скопирована целиком: вставьте её в электронную таблицу или текстовый редактор."));
 }

@@ -6,6 +6,7 @@
 #include "window/view_texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <functional>
@@ -203,9 +204,11 @@ class TStudentTurn {
     S.Student.Record.Attempts.push_back(Attempt);
     Show();
     F.Hint->setText(
-        Only ? QStringLiteral("В клетку «%1» вписано значение после шага.")
+        Only ? QCoreApplication::translate("WindowSelfCheck",
+                                           "В клетку «%1» вписано значение после шага.")
                    .arg(F.CellPlace(F.GridOf(Only->Part), Only->Col, Only->Row))
-             : QStringLiteral("Вписаны все значения таблицы после шага. Нажмите «Далее»."));
+             : QCoreApplication::translate(
+                   "WindowSelfCheck", "Вписаны все значения таблицы после шага. Нажмите «Далее»."));
   }
 
   // The cell of the step's grids that has the focus, if any.
@@ -244,14 +247,13 @@ void TMainForm::SelfCheckClick(QObject*) {
   }
   ShowPhase();
   if (!FSession.SelfCheck) {
-    Hint->setText(
-        QStringLiteral("«Решаю сам» выключен: «Далее» делает шаг, как в пошаговом режиме."));
+    Hint->setText(tr("«Решаю сам» выключен: «Далее» делает шаг, как в пошаговом режиме."));
   } else if (StudentStepping(FSession)) {
     Hint->setText(ChooseRowText());
   } else {
-    Hint->setText(QStringLiteral(
-        "«Решаю сам»: каждый шаг решения вы сделаете сами, а программа проверит выбор строки, "
-        "входящей переменной и, если включено «Проверять и расчёт», новые значения."));
+    Hint->setText(
+        tr("«Решаю сам»: каждый шаг решения вы сделаете сами, а программа проверит выбор строки, "
+           "входящей переменной и, если включено «Проверять и расчёт», новые значения."));
   }
 }
 
@@ -291,9 +293,9 @@ void TMainForm::CellClick(TStringGrid* Grid, int ACol, int ARow) {
       return;
     case TStudentPart::Entering:
       if (Grid == TableB || Grid == TableNB) {
-        Hint->setText(QStringLiteral(
-            "Ведущая строка уже выбрана верно; теперь щёлкните столбец входящей переменной в "
-            "C | П или G | B⁻¹."));
+        Hint->setText(
+            tr("Ведущая строка уже выбрана верно; теперь щёлкните столбец входящей переменной в "
+               "C | П или G | B⁻¹."));
       } else if (ACol < n + m) {
         TStudentTurn(*this).Enter(ACol + 1);
       }

@@ -12,14 +12,14 @@
 
 bool TMainForm::AskStudentData() {
   QDialog Dialog(this);
-  Dialog.setWindowTitle(QStringLiteral("Данные студента"));
+  Dialog.setWindowTitle(tr("Данные студента"));
   auto* Name = new QLineEdit(FSession.StudentData.Name, &Dialog);
   auto* Group = new QLineEdit(FSession.StudentData.Group, &Dialog);
   Name->setObjectName(QStringLiteral("Name"));
   Group->setObjectName(QStringLiteral("Group"));
   auto* Layout = new QFormLayout(&Dialog);
-  Layout->addRow(QStringLiteral("Фамилия и имя:"), Name);
-  Layout->addRow(QStringLiteral("Группа:"), Group);
+  Layout->addRow(tr("Фамилия и имя:"), Name);
+  Layout->addRow(tr("Группа:"), Group);
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
   Layout->addRow(Buttons);
   connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
@@ -36,6 +36,6 @@ bool TMainForm::AskStudentData() {
 
 void TMainForm::StudentClick(QObject*) {
   if (AskStudentData()) {
-    Hint->setText(QStringLiteral("Данные студента сохранены: отчёт назовёт их."));
+    Hint->setText(tr("Данные студента сохранены: отчёт назовёт их."));
   }
 }

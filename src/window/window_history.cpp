@@ -3,6 +3,7 @@
 #include "window/dialog.h"
 #include "window/entry_texts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -13,7 +14,8 @@
 namespace {
 
 QString PausedHint(const QString& Hint) {
-  const QString Paused = QStringLiteral("Пауза: F9 или Pause — продолжить решение.");
+  const QString Paused =
+      QCoreApplication::translate("WindowHistory", "Пауза: F9 или Pause — продолжить решение.");
   return Hint.isEmpty() ? Paused : Paused + QLatin1Char(' ') + Hint;
 }
 

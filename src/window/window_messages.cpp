@@ -1,19 +1,23 @@
 #include "window/window_messages.h"
 
+#include <QCoreApplication>
+
 QString MessageText(TWindowMessage Message) {
   switch (Message) {
     case TWindowMessage::None:
       break;
     case TWindowMessage::Solved:
-      return QStringLiteral("Решение найдено! Спасибо за внимание!");
+      return QCoreApplication::translate("WindowMessages", "Решение найдено! Спасибо за внимание!");
     case TWindowMessage::ZeroRightHandSide:
-      return QStringLiteral("Столбец B содержит нулевые значения!!!");
+      return QCoreApplication::translate("WindowMessages",
+                                         "Столбец B содержит нулевые значения!!!");
     case TWindowMessage::NegativeCost:
-      return QStringLiteral("Строка CP содержит отрицательные значения!!!");
+      return QCoreApplication::translate("WindowMessages",
+                                         "Строка CP содержит отрицательные значения!!!");
     case TWindowMessage::TooManyVariables:
-      return QStringLiteral("Не более 50 переменных!!!");
+      return QCoreApplication::translate("WindowMessages", "Не более 50 переменных!!!");
     case TWindowMessage::TooManyConstraints:
-      return QStringLiteral("Не более 50 ограничений!!!");
+      return QCoreApplication::translate("WindowMessages", "Не более 50 ограничений!!!");
   }
   return QString();
 }
