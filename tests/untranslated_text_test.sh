@@ -14,12 +14,20 @@ folders=("$@")
 cd "$root"
 
 # Literals that are data, not words, and stay as they are in every language:
-#   П           the label of the scheme C^T | П^T over the cost row, a name
+#   П, C | П    the label of the scheme C^T | П^T over the cost row, a name
 #               of a part of the tableau like B, G or NB
 #   &Русский    Вид → Язык names each language in its own tongue, so that a
 #               user who cannot read the window's finds his own
+#   от, до, строка, теневая цена
+#               the headers of Правка → Копировать анализ, the same in every
+#               language, since a spreadsheet's formulas name them
 allowed='П
-&Русский'
+C | П
+&Русский
+от
+до
+строка
+теневая цена'
 
 mapfile -t files < <(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 ALLOWED="$allowed" perl -CSD -e '
