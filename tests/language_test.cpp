@@ -5,11 +5,15 @@
 // stored choice and the system's languages.
 #include "platform/language.h"
 #include "platform/number_text.h"
+#include "report/report_file.h"
 #include "support/form_fixture.h"
+#include "window/problem_files.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -177,6 +182,43 @@ TEST_F(EnglishFormTest, NoTextOfTheWindowIsLeftInRussian) {
     EXPECT_FALSE(HasCyrillic(QString(Text).remove(QStringLiteral("C | П")))) << Text.toStdString();
   }
   EXPECT_TRUE(Guide->toPlainText().contains(QStringLiteral("Solve it myself")));
+}
+
+// What the method's records become in English: a step's sentence in the
+// status line, a file's refusal in its box, and the report's sections.
+TEST_F(EnglishFormTest, AStepAFileAndTheReportSpeakEnglish) {
+  const QTemporaryDir Folder;
+  const QString Bad = Folder.filePath(QStringLiteral("bad.lp"));
+  QFile File(Bad);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write("Minimize\n obj: x1 + x2\nSubject To\n r1: x1 + 2 x2 >=\nEnd\n");
+  File.close();
+  OpenCommandLineFiles({Bad});
+  const std::vector<RecordedBox> Boxes = TakeBoxes();
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_TRUE(Boxes.front().Text.contains(QStringLiteral("“bad.lp”")))
+      << Boxes.front().Text.toStdString();
+  EXPECT_FALSE(HasCyrillic(Boxes.front().Text)) << Boxes.front().Text.toStdString();
+
+  EnterTypicalProblem();
+  Click(Form->Step);
+  NextTick();
+  const QString Step = Form->Hint->text();
+  EXPECT_TRUE(Step.contains(QStringLiteral("pivot element"))) << Step.toStdString();
+  EXPECT_FALSE(HasCyrillic(Step)) << Step.toStdString();
+
+  RunToEnd();
+  const QString Report = Folder.filePath(QStringLiteral("report.html"));
+  ASSERT_TRUE(WriteReportFile(Report, Session().Log, QDate(2026, 6, 7), TNumberView::Decimals,
+                              TReportForm::Full, {}));
+  QFile Written(Report);
+  ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+  const QString Html = QString::fromUtf8(Written.readAll());
+  for (const char* Words : {"Step 1", "7 June 2026", "Optimum"}) {
+    EXPECT_TRUE(Html.contains(QString::fromUtf8(Words))) << Words;
+  }
+  // Only the names of the tableau's parts stay as the window writes them.
+  EXPECT_FALSE(HasCyrillic(QString(Html).remove(QStringLiteral("C | П"))));
 }
 
 // The language changes the words, not the numbers: the window writes them
