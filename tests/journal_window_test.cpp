@@ -110,8 +110,8 @@ TEST_F(JournalWindowTest, TheJournalFollowsTheTypicalRunAndItsAddedConstraint) {
                                                      {"Оценка", "1", "1"},
                                                      {"Отношение", "0.333333333333333", "1"}}));
   EXPECT_EQ(Marked(Journal()->Ratios, TCellMark::PivotCell), (std::vector<std::string>{"1,1"}));
-  EXPECT_TRUE(Journal()->Sentence->text().startsWith(
-      QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1")));
+  EXPECT_TRUE(Journal()->Sentence->text().startsWith(QStringLiteral(
+      "Шаг 1: из базиса выводится x4 (строка 2: -6 < 0 — наименьшая правая часть); вводится x1")));
   EXPECT_EQ(Journal()->AfterCaption->text(), QStringLiteral("Таблица после шага 1:"));
   EXPECT_EQ(GridTexts(Journal()->After),
             (TGridRows{{"NB", "B", "x1", "x2", "x3", "x4"},

@@ -5,6 +5,7 @@
 #include "support/cycling_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
+#include "window/marked_cells.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,61 @@ TEST_F(StepMarksTest, TheNextRowIsTheOneTheRuleAgainstCyclingTakes) {
   }
   EXPECT_TRUE(AntiCycling) << "the example reaches the rule";
   EXPECT_EQ(Framed.back(), 0) << "after the optimum";
+}
+
+// The pivot cell and the status line name the same number. Where the grids
+// show the tableau's own column after the step (an entering slack of the
+// revised step, every column of the full tableau) the cell holds 1, and the
+// sentence and the cell's tooltip say so beside the pivot element.
+TEST_F(StepMarksTest, ThePivotCellAndItsSentenceNameTheSameNumber) {
+  EnterProblem(*Form, Beale());
+  Click(Form->Step);
+  int Shown = 0;
+  int Unit = 0;
+  int Full = 0;
+  const auto Check = [&] {
+    const std::optional<TStepRecord> Pivot = LastPivot(Session().Log);
+    if (!Pivot || Session().Log.Events().back().Kind != TRunEvent::TKind::Step ||
+        Session().Log.Events().back().Step.Outcome() != TStepOutcome::Pivot) {
+      return;
+    }
+    SCOPED_TRACE("step " + std::to_string(Pivot->Number));
+    Full += Pivot->Kind == TStepKind::FullTableau ? 1 : 0;
+    const QString Element = ShownText(Pivot->PivotElement, Form->NumberView());
+    const QString Cell = Form->TableGB->Cell(Pivot->EnteringVariable - 1, Pivot->PivotRow - 1);
+    ASSERT_TRUE(Form->TableGB->Marks(Pivot->EnteringVariable - 1, Pivot->PivotRow - 1)
+                    .testFlag(TCellMark::PivotCell));
+    const QString ToolTip =
+        Form->TableGB->model()
+            ->data(Form->TableGB->model()->index(Pivot->PivotRow - 1, Pivot->EnteringVariable - 1),
+                   Qt::ToolTipRole)
+            .toString();
+    EXPECT_TRUE(ToolTip.contains(
+        QStringLiteral("Ведущий элемент шага %1: %2").arg(Pivot->Number).arg(Element)))
+        << ToolTip.toStdString();
+    const QString Said = Form->Hint->text();
+    if (Cell == Element) {
+      ++Shown;
+      EXPECT_TRUE(Said.endsWith(QStringLiteral("ведущий элемент %1.").arg(Element)))
+          << Said.toStdString();
+    } else {
+      ++Unit;
+      EXPECT_EQ(Cell, QStringLiteral("1"));
+      EXPECT_TRUE(Said.endsWith(
+          QStringLiteral("ведущий элемент %1 (после шага в его клетке 1).").arg(Element)))
+          << Said.toStdString();
+      EXPECT_TRUE(ToolTip.contains(QStringLiteral("в клетке 1"))) << ToolTip.toStdString();
+    }
+  };
+  RunToEnd(200, Check);
+  ASSERT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
+  // The full tableau after an added row: every entering column is the tableau's own.
+  AddConstraint({"", "1", ""}, "1");
+  Click(Form->Step);
+  RunToEnd(200, Check);
+  EXPECT_GT(Shown, 0) << "structural columns entered the revised steps";
+  EXPECT_GT(Unit, Full) << "slacks entered the revised steps";
+  EXPECT_GT(Full, 0) << "the full tableau took a step";
 }
 
 TEST_F(StepMarksTest, NoMarkOutsideARun) {

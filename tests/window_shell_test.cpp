@@ -415,7 +415,7 @@ TEST_F(WindowShellTest, TheStatusLineIsNeverClipped) {
   auto* Hint = qobject_cast<TFitLabel*>(Form->Hint);
   ASSERT_NE(Hint, nullptr);
   ASSERT_TRUE(Hint->wordWrap());
-  const QString Short = QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.");
+  const QString Short = QStringLiteral("Шаг 1: из базиса выводится x4 (строка 2: -6 < 0).");
   QStringList Values;
   for (int k = 1; k <= 40; ++k)
     Values << QStringLiteral("x%1 = -0.333333333333333").arg(k);

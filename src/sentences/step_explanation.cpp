@@ -27,41 +27,51 @@ QString StepOpening(const TStepRecord& Record) {
   return Opening + QStringLiteral(": ");
 }
 
-// "строка 2 (x4 = -6 < 0)".
+// Where the pivot row comes from: "(строка 2: -6 < 0 — наименьшая правая часть)".
 QString RowPhrase(const TStepRecord& Record, TNumberView View) {
-  return QStringLiteral("строка %1 (%2 = %3 < 0)")
-      .arg(Record.PivotRow)
-      .arg(VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
+  const QString Rhs = QStringLiteral("строка %1: %2 < 0")
+                          .arg(Record.PivotRow)
+                          .arg(ShownText(Record.PivotRhs, View));
+  return Record.Rule == TChoiceRule::AntiCycling
+             ? QStringLiteral(
+                   "(%1; из отрицательных строк — с наименьшим номером базисной переменной)")
+                   .arg(Rhs)
+             : QStringLiteral("(%1 — наименьшая правая часть)").arg(Rhs);
 }
 
-QString PivotSentence(const TStepRecord& Record, TNumberView View) {
+// Why the entering variable is the one: "наименьшее из 2 отношений оценки к …".
+QString EnteringPhrase(const TStepRecord& Record, TNumberView View) {
   const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
   const int Count = static_cast<int>(Record.Candidates.size());
-  QString Why = Count == 1 ? QStringLiteral("единственный кандидат, отношение %1")
-                                 .arg(ShownText(Entering.Ratio, View))
-                           : QStringLiteral("отношение %1 наименьшее из %2")
-                                 .arg(ShownText(Entering.Ratio, View))
-                                 .arg(Count);
+  if (Count == 1) {
+    return QStringLiteral("единственный кандидат, отношение %1")
+        .arg(ShownText(Entering.Ratio, View));
+  }
+  QString Why = QStringLiteral("наименьшее из %1 отношений оценки к |элементу строки|: %2")
+                    .arg(Count)
+                    .arg(ShownText(Entering.Ratio, View));
   int Tied = 0;
   for (const TRatioCandidate& Candidate : Record.Candidates) {
     Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
   }
   if (Tied > 1) {
     Why += Record.Kind == TStepKind::FullTableau && Record.Rule == TChoiceRule::Ordinary
-               ? QStringLiteral(", из равных — первый в списке NF")
+               ? QStringLiteral(", из равных — первая в списке NF")
                : QStringLiteral(", из равных — с меньшим номером");
   }
-  const QString Row =
-      Record.Rule == TChoiceRule::AntiCycling
-          ? RowPhrase(Record, View) + QStringLiteral(
-                                          ", из отрицательных строк — с наименьшим номером "
-                                          "базисной переменной,")
-          : RowPhrase(Record, View);
-  return StepOpening(Record) + QStringLiteral(
-                                   "%1 выводится из базиса; входит %2 — %3; ведущий "
-                                   "элемент %4.")
-                                   .arg(Row, VariableName(Record.EnteringVariable), Why,
-                                        ShownText(Record.PivotElement, View));
+  return Why;
+}
+
+// The run's n decides where the grids show the pivot element; a pivot changes no n.
+QString PivotSentence(const TStepRecord& Record, const TExactRun& Run, TNumberView View) {
+  QString Pivot = ShownText(Record.PivotElement, View);
+  if (!PivotShownAfterStep(Record, Run.VarCount())) {
+    Pivot += QStringLiteral(" (после шага в его клетке 1)");
+  }
+  return StepOpening(Record) +
+         QStringLiteral("из базиса выводится %1 %2; вводится %3 — %4; ведущий элемент %5.")
+             .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View),
+                  VariableName(Record.EnteringVariable), EnteringPhrase(Record, View), Pivot);
 }
 
 QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
@@ -77,11 +87,11 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
   }
   return StepOpening(Record) +
          QStringLiteral(
-             "%1 не может выйти из базиса: все её коэффициенты при небазисных "
-             "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
+             "из базиса должна выйти %1 %2, но войти некому: все коэффициенты строки при "
+             "небазисных переменных неотрицательны (%3), поэтому %1 ≤ %4 < 0 при любых x ≥ 0 — "
              "допустимого базисного решения нет.")
-             .arg(RowPhrase(Record, View), Entries.join(Parting),
-                  VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
+             .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View),
+                  Entries.join(Parting), ShownText(Record.PivotRhs, View));
 }
 
 }  // namespace
@@ -100,6 +110,22 @@ QString AntiCyclingRule(const TStepRecord& Record) {
       .arg(Record.AntiCyclingSince);
 }
 
+bool PivotShownAfterStep(const TStepRecord& Record, int VarCount) {
+  return Record.Kind == TStepKind::Revised && Record.EnteringVariable <= VarCount;
+}
+
+QString PivotCellNote(const TStepRecord& Record, int VarCount, TNumberView View) {
+  const QString Element = QStringLiteral("Ведущий элемент шага %1: %2")
+                              .arg(Record.Number)
+                              .arg(ShownText(Record.PivotElement, View));
+  if (PivotShownAfterStep(Record, VarCount)) {
+    return Element + QStringLiteral(" — строка и столбец G такие, какими шаг их вычислил.");
+  }
+  return Element +
+         QStringLiteral(" — он был здесь до шага; теперь столбец %1 единичный, и в клетке 1.")
+             .arg(VariableName(Record.EnteringVariable));
+}
+
 QString VariableName(int Variable) {
   return QStringLiteral("x%1").arg(Variable);
 }
@@ -107,7 +133,7 @@ QString VariableName(int Variable) {
 QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   switch (Record.Outcome) {
     case TStepOutcome::Pivot:
-      return PivotSentence(Record, View);
+      return PivotSentence(Record, Before, View);
     case TStepOutcome::NoFeasibleSolution:
       return NoFeasibleSentence(Record, Before, View);
     case TStepOutcome::Optimal:

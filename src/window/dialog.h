@@ -168,6 +168,9 @@ class TMainForm : public QWidget {
   QString CellPlace(const TStringGrid* Grid, int ACol, int ARow) const;
   // The same, or the cell's grid, row and column where it has no place in the problem.
   QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
+  // What the tooltip of the marked pivot cell adds: the step's pivot element
+  // and what the cell holds now.
+  QString PivotNote() const;
   // The grid of a part of the tableau, and the part a grid shows.
   TStringGrid* GridOf(TGridPart Part) const;
   TGridPart PartOf(const TStringGrid* Grid) const;
