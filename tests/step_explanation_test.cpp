@@ -3,6 +3,7 @@
 #include "sentences/step_explanation.h"
 #include "method/rational_text.h"
 #include "platform/number_text.h"
+#include "sentences/counts.h"
 #include "support/cycling_problems.h"
 #include "support/decimal_view.h"
 #include "support/exact_problems.h"
@@ -204,6 +205,25 @@ TEST_F(StepExplanationTest, AnAddedConstraintIsSaidAsTypedAndAsItReadsInTheBasis
     ASSERT_EQ(SolveToEnd(Run), TStepOutcome::Optimal);
     Run.AddConstraint(Case.Added);
     EXPECT_EQ(ExplainAddedConstraint(Case.Added, Run, Case.View).toStdString(), Case.Expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A count names its noun in the form Russian gives it after that number.
+TEST(CountText, TheNounTakesTheFormOfItsNumber) {
+  const std::pair<int, const char*> Cases[] = {
+      {0, "0 строк"},     {1, "1 строка"},    {2, "2 строки"},     {4, "4 строки"},
+      {5, "5 строк"},     {11, "11 строк"},   {12, "12 строк"},    {14, "14 строк"},
+      {21, "21 строка"},  {22, "22 строки"},  {25, "25 строк"},    {101, "101 строка"},
+      {111, "111 строк"}, {112, "112 строк"}, {123, "123 строки"},
+  };
+  for (const auto& [Count, Expected] : Cases) {
+    EXPECT_EQ(CountText(Count, QStringLiteral("строка"), QStringLiteral("строки"),
+                        QStringLiteral("строк")),
+              QString::fromUtf8(Expected));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "sentences/student_sentences.h"
 
+#include "sentences/counts.h"
 #include "sentences/step_explanation.h"
 
 namespace {
@@ -143,18 +144,8 @@ QString ChooseRowText() {
 }
 
 QString MistakesText(int Count) {
-  const int Tens = Count % 100;
-  const int Units = Count % 10;
-  if (Tens >= 11 && Tens <= 14) {
-    return QStringLiteral("%1 ошибок").arg(Count);
-  }
-  if (Units == 1) {
-    return QStringLiteral("%1 ошибка").arg(Count);
-  }
-  if (Units >= 2 && Units <= 4) {
-    return QStringLiteral("%1 ошибки").arg(Count);
-  }
-  return QStringLiteral("%1 ошибок").arg(Count);
+  return CountText(Count, QStringLiteral("ошибка"), QStringLiteral("ошибки"),
+                   QStringLiteral("ошибок"));
 }
 
 QString NumbersSentence(int Right, int Wrong, const QString& FirstWrong, TNumberVerdict Why) {
