@@ -73,6 +73,7 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkRun(*this);
+  ShowMarksInView(*this);
   S.NoteBeforeNextEvent = Note;
   ExplainRunEvent(ExplainAddedConstraint(Row, S.Run, S.View));
   emit RunChanged();

@@ -44,6 +44,7 @@ void ShowRun(TMainForm& F, const TShownState& State) {
   }
   ShowBasicSolutionAgain();
   MarkRun(F);
+  ShowMarksInView(F);
   F.TableZ->Retype(State.Typed.Z);
   F.TableB->Retype(State.Typed.B);
   F.TableCP->Retype(State.Typed.CP);

@@ -103,6 +103,7 @@ void TMainForm::TimerTimer(QObject*) {
     if (TakeStep(*this)) {
       ShowTableau();
       MarkRun(*this);
+      ShowMarksInView(*this);
       emit RunChanged();
     }
   } catch (const EProgramError&) {

@@ -130,6 +130,7 @@ void BeginRun(TMainForm& F) {
     Grid->ForgetTyped();
   }
   MarkRun(F);
+  ShowMarksInView(F);
 }
 
 }  // namespace
