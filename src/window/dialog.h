@@ -25,6 +25,7 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 
 // The one window of the program: the menu bar, the panel with every control of
@@ -162,6 +163,9 @@ class TMainForm : public QWidget {
   // The whole window at Percent of its design size: 100 to 200 in steps of 25.
   void SetZoom(int Percent);
   int Zoom() const { return FZoom; }
+  // The window as large as the menu bar, the panel and the status line, and
+  // never larger than the room its screen has: the panel scrolls in what is left.
+  void FitScreen();
 
   // Where a cell of one of the window's grids sits in the problem, in the
   // words of the status line and the tooltips; empty outside the problem.
@@ -247,6 +251,8 @@ class TMainForm : public QWidget {
   void FollowInAnalysis();
 
   TSession FSession;
+  // Holds the panel, which scrolls when the window is smaller than it.
+  QScrollArea* FPanelArea = nullptr;
   std::vector<TDesignedControl> FDesign;
   std::unique_ptr<TWindowHistory> FHistory;
   TPictureWindow* FPicture = nullptr;
