@@ -223,7 +223,8 @@ TEST_F(LabReportTest, TheHtmlReportHoldsEveryTableauAndTheAnswer) {
   EXPECT_EQ(Texts[Answer + 1],
             QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 3; Z = 4. "
                            "Проверка: ограничения выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), "
-                           "x ≥ 0, оценки неотрицательны, c·x = 4 = Z."));
+                           "x ≥ 0, оценки неотрицательны, c·x = 4 = Z. Все x целые — оптимум "
+                           "целочисленный."));
   EXPECT_TRUE(Texts.front().contains(QStringLiteral("Отчёт о решении")));
   EXPECT_TRUE(
       Texts[1].startsWith(QStringLiteral("Программа «Модифицированный двойственный "
@@ -319,10 +320,9 @@ TEST_F(LabReportTest, ThePdfIsA4WithItsFontEmbeddedAndHoldsTheTexts) {
 TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
   SolveTypicalProblem();
   QString Html = ReportHtmlHead();
-  ForEachReportSection(Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
-                       {}, [&Html](const TReportSection& Section) {
-                         Html += ReportSectionHtml(Section);
-                       });
+  ForEachReportSection(
+      Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full, {},
+      [&Html](const TReportSection& Section) { Html += ReportSectionHtml(Section); });
   const TReadHtml Report = ReadHtml(Html + ReportHtmlEnd());
   const qsizetype Heading = Report.Texts.indexOf(QStringLiteral("Анализ решения"));
   ASSERT_GT(Heading, Report.Texts.indexOf(QStringLiteral("Ответ")));
@@ -343,8 +343,8 @@ TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
                          {"2", "6", "2", "12", "1/5", "x1", "x2", "2", "4"}}}));
 
   const QString File = Path(QStringLiteral("анализ.pdf"));
-  WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions,
-                  TReportForm::Full, {});
+  WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
+                  {});
   const QString Text =
       Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
   for (const char* Expected : {"Анализ решения", "W = 4·y1 + 6·y2 → max",

@@ -89,10 +89,13 @@ TEST_F(PictureFollowTest, ACellThePictureCannotReadLeavesTheStatusLineAlone) {
   EnterRow({"1", "2"}, "4", true);
   Form->ActPicture->trigger();
   EnterCosts({"abc", "1"});
-  const QString Before = Form->Hint->text();
   EnterRow({"3", "1"}, "6", true);
   EXPECT_EQ(Problem.ConCount, 2);
-  EXPECT_EQ(Form->Hint->text(), Before);
+  // The line says what to do next, as after any accepted row, and nothing of the cell.
+  EXPECT_EQ(
+      Form->Hint->text(),
+      QStringLiteral("Ограничений 2, переменных 2: впишите стоимости в строку C и нажмите "
+                     "«Пошаговый режим» или «Пакетный режим» — или введите ещё ограничение."));
 }
 
 TEST_F(PictureFollowTest, ThreeVariablesHaveNoPicture) {

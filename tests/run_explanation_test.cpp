@@ -77,7 +77,8 @@ TEST_F(RunExplanationTest, EachTickOfTheWorkedExamplesSaysWhatItDidAndWhy) {
       "x3 — единственный кандидат, отношение 2; ведущий элемент -0.2 (после шага в его клетке "
       "1).",
       "Оптимум: все правые части неотрицательны. x1 = 1; x2 = 3; Z = 4. Проверка: ограничения "
-      "выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), x ≥ 0, оценки неотрицательны, c·x = 4 = Z.",
+      "выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), x ≥ 0, оценки неотрицательны, c·x = 4 = Z. "
+      "Все x целые — оптимум целочисленный.",
   });
 }
 
@@ -88,9 +89,9 @@ TEST_F(RunExplanationTest, NoFeasibleSolutionIsExplainedBeforeTheBoxAndAfterTheR
   EnterRow({"1", "1"}, "2", true);
   EnterCosts({"1", "1"});
   const std::string Reason =
-      "Шаг 2: из базиса должна выйти x3 (строка 1: -1 < 0 — наименьшая правая часть), но войти "
-      "некому: все коэффициенты строки при небазисных переменных неотрицательны (x4: 1; x2: 0), "
-      "поэтому x3 ≤ -1 < 0 при любых x ≥ 0 — допустимого базисного решения нет.";
+      "Шаг 2 не выполнен: из базиса должна выйти x3 (строка 1: -1 < 0 — наименьшая правая часть), "
+      "но войти некому: все коэффициенты строки при небазисных переменных неотрицательны (x4: 1; "
+      "x2: 0), поэтому x3 ≤ -1 < 0 при любых x ≥ 0 — допустимого базисного решения нет.";
   std::string SaidWithTheBox;
   SetBoxHook([&](BoxKind, const QString&, const QString&) { SaidWithTheBox = Said(); });
   Click(Form->Step);
@@ -102,12 +103,15 @@ TEST_F(RunExplanationTest, NoFeasibleSolutionIsExplainedBeforeTheBoxAndAfterTheR
   NextTick();
   EXPECT_EQ(SaidWithTheBox, Reason);
   ASSERT_EQ(Problem.ConCount, 0) << "the problem was reset";
-  EXPECT_EQ(Said(), Reason);
+  // After the reset the line says what the reset did, and what undoes it.
+  const std::string Reset =
+      Reason + " Задача стёрта: «Назад» вернёт её, а новую можно вводить сразу.";
+  EXPECT_EQ(Said(), Reset);
   // Still the run's sentence: a change of view says it again in fractions.
   ShowInFractions(true);
-  EXPECT_EQ(Said(), Reason);
+  EXPECT_EQ(Said(), Reset);
   UseSeparator(QStringLiteral(","));
-  EXPECT_EQ(Said(), Reason) << "no number in it has a separator";
+  EXPECT_EQ(Said(), Reset) << "no number in it has a separator";
 }
 
 // Beale's example cycles under the ordinary choice. Each tick says the

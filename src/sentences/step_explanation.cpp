@@ -18,11 +18,15 @@ constexpr int ListedRows = 4;
 // Items are parted by "; ", since the locale's decimal separator may be a comma.
 const QString Parting = QStringLiteral("; ");
 
-// "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
+// "Шаг 7 (правило против зацикливания …): " or "Шаг 7: "; a step that could
+// not be made says so: "Шаг 7 не выполнен: ".
 QString StepOpening(const TStepRecord& Record) {
   QString Opening = QStringLiteral("Шаг %1").arg(Record.Number);
   if (Record.Rule == TChoiceRule::AntiCycling) {
     Opening += QStringLiteral(" (") + AntiCyclingRule(Record) + QStringLiteral(")");
+  }
+  if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
+    Opening += QStringLiteral(" не выполнен");
   }
   return Opening + QStringLiteral(": ");
 }
@@ -85,13 +89,25 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
     const int v = T.NF(k);
     Entries << QStringLiteral("%1: %2").arg(VariableName(v), ShownText(Record.RowEntries[v], View));
   }
-  return StepOpening(Record) +
-         QStringLiteral(
-             "из базиса должна выйти %1 %2, но войти некому: все коэффициенты строки при "
-             "небазисных переменных неотрицательны (%3), поэтому %1 ≤ %4 < 0 при любых x ≥ 0 — "
-             "допустимого базисного решения нет.")
-             .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View),
-                  Entries.join(Parting), ShownText(Record.PivotRhs, View));
+  const QString Sentence =
+      StepOpening(Record) +
+      QStringLiteral(
+          "из базиса должна выйти %1 %2, но войти некому: все коэффициенты строки при "
+          "небазисных переменных неотрицательны (%3), поэтому %1 ≤ %4 < 0 при любых x ≥ 0 — "
+          "допустимого базисного решения нет.")
+          .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View), Entries.join(Parting),
+               ShownText(Record.PivotRhs, View));
+  // The problem had an optimum before its last added row: that row is the cause.
+  const std::vector<TExactRow>& Added = Before.Problem().Added;
+  if (Added.empty()) {
+    return Sentence;
+  }
+  return Sentence + QStringLiteral(
+                        " Причина — ограничение строки %1, добавленное последним (%2 ≤ %3): без "
+                        "него оптимум был, вместе с остальными его не выполнить.")
+                        .arg(Before.ConCount())
+                        .arg(LinearText(Added.back().Coefficients, View, ListedValues),
+                             ShownText(Added.back().Rhs, View));
 }
 
 }  // namespace
@@ -219,6 +235,13 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
       static_cast<int>(Check.Rows.size()) <= ListedRows
           ? QStringLiteral("ограничения выполнены (%1)").arg(Held.join(Parting))
           : QStringLiteral("все %1 ограничений выполнены").arg(Check.Rows.size());
-  return Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
-                     .arg(RowsPart, ShownText(Check.Cost, View));
+  const QString Checked =
+      Found + QStringLiteral("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
+                  .arg(RowsPart, ShownText(Check.Cost, View));
+  // After added rows (the cuts of an integer problem among them), an integer optimum says so.
+  bool Integer = !Run.Problem().Added.empty();
+  for (int j = 1; j <= n && Integer; ++j) {
+    Integer = Check.X[static_cast<std::size_t>(j)].get_den() == 1;
+  }
+  return Integer ? Checked + QStringLiteral(" Все x целые — оптимум целочисленный.") : Checked;
 }

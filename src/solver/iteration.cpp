@@ -1,5 +1,6 @@
 #include "solver/iteration.h"
 
+#include "history/event_sentence.h"
 #include "method/exact_run.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -51,14 +52,17 @@ void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
 // problem is reset. The status line keeps the sentence after the reset.
 void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
-  const QString Said = ExplainStep(Planned, S.Run, S.View);
+  QString Said = ExplainStep(Planned, S.Run, S.View);
   RecordStep(S, Planned);
+  Said += CutRemark(S.Log, S.Log.Position() - 1);
   F.ExplainRunEvent(Said);
   // No tick may run while the box is open.
   F.Timer->stop();
   F.EnterPhase(TPhase::NoFeasibleSolution);
   ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
   ResetProblem();
+  // Said again after the reset, with what the reset did.
+  F.ExplainRunEvent(Said);
 }
 
 // The planned pivot: the run one step on, the state's doubles, the log and

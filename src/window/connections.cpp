@@ -19,6 +19,7 @@ void TMainForm::ConnectHandlers() {
     connect(Button, &QPushButton::clicked, this, [this, Button, Method] {
       Hint->clear();
       RunHandler([&] { (this->*Method)(Button); });
+      SayNextStep();
     });
   };
   const auto BindAction = [this](QAction* Action, Handler Method) {

@@ -108,6 +108,7 @@ TMainForm::TMainForm() {
   FSession.StudentData = StoredStudentData();
   FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
+  SayNextStep();
 }
 
 TMainForm::~TMainForm() {

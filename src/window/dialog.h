@@ -206,6 +206,9 @@ class TMainForm : public QWidget {
   void ShowPhase();
   // What the label «error» says.
   void ShowMessage(TWindowMessage Message);
+  // After a press, a start and a state shown again: a status line left with
+  // nothing to say says what to do next (NextStepHint).
+  void SayNextStep();
 
   // Every state the run showed, and the window's way back and forth among them.
   TWindowHistory& History() { return *FHistory; }
