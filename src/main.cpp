@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
                                QStringLiteral("Задача в формате CPLEX LP (.lp) или MPS (.mps); "
                                               "имя, которое начинается с «-», — после «--»."),
                                QStringLiteral("[файл]"));
+  const QCommandLineOption Steps(
+      QStringLiteral("steps"),
+      QCoreApplication::translate("main", "Открыв файл, сделать N шагов в пошаговом режиме."),
+      QStringLiteral("N"));
+  Parser.addOption(Steps);
   if (!Parser.parse(App.arguments())) {
     std::fprintf(stderr, "%s\n",
                  CommandLineRefusal(Parser.errorText(), App.arguments()).toLocal8Bit().constData());
@@ -30,6 +35,9 @@ int main(int argc, char** argv) {
   Parser.process(App);
   TMainForm Form;
   Form.show();
-  OpenCommandLineFiles(Parser.positionalArguments());
+  if (!Form.OfferRestore()) {
+    OpenCommandLineFiles(Parser.positionalArguments());
+    Form.TakeSteps(Parser.value(Steps).toInt());
+  }
   return App.exec();
 }

@@ -77,6 +77,12 @@ void TMainForm::dopogrClick(QObject*) {
       return;
     }
   }
+  AppendConstraint(Row, Origin, Note);
+}
+
+void TMainForm::AppendConstraint(const TExactRow& Row, const QString& Origin, const QString& Note) {
+  TSession& S = FSession;
+  const int n = Problem.VarCount;
   TExactRun Extended = S.Run;
   Extended.AddConstraint(Row);
   const TRecordedAction Recorded;

@@ -2,6 +2,7 @@
 
 #include "method/exact_run.h"
 #include "method/rational.h"
+#include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "sentences/student_sentences.h"
 #include "window/dialog.h"
@@ -12,6 +13,7 @@
 #include "window/window_history.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
@@ -40,8 +42,8 @@ TRational CellValue(const TStringGrid& Grid, int Col, int Row) {
 // Reads the entered problem from the grids, exactly, in the order the checks
 // run, and loads it into the run and the problem state; returns why it may
 // not start (a zero right-hand side or a negative cost), which the label
-// shows as soon as it is found, and into Why the sentence that names its cell. The grids hold every row in "<=" form; a row
-// typed with ">=" is negated back, so the run keeps the rows as typed.
+// shows as soon as it is found, and into Why the sentence that names its cell. The grids hold every
+// row in "<=" form; a row typed with ">=" is negated back, so the run keeps the rows as typed.
 TWindowMessage LoadEnteredProblem(TMainForm& F, QString& Why) {
   const int n = Problem.VarCount;
   const int m = Problem.ConCount;
@@ -151,6 +153,18 @@ void TMainForm::PaketClick(QObject*) {
   } else {
     StartRun(*this, 0, 5000);
   }
+}
+
+void TMainForm::TakeSteps(int Count) {
+  if (Count <= 0) {
+    return;
+  }
+  RunHandler([this, Count] {
+    StepClick(Step);
+    for (int k = 0; k < Count && FSession.Phase == TPhase::StepByStep; ++k) {
+      TimerTimer(Timer);
+    }
+  });
 }
 
 void TMainForm::nextClick(QObject*) {

@@ -244,6 +244,8 @@ void TMainForm::CreateControls() {
   setTabOrder(stringDop, b);
 
   Timer = new QTimer(this);
+  FWorkTimer = new QTimer(this);
+  FWorkTimer->setSingleShot(true);
 }
 
 bool TMainForm::event(QEvent* Event) {

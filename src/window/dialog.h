@@ -7,6 +7,7 @@
 #include "window/session.h"
 #include "window/window_messages.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +18,7 @@ class TAnalysisWindow;
 class TJournalWindow;
 class TPictureWindow;
 class TWindowHistory;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
@@ -122,6 +124,12 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // The second press of "Добавить ограничение" once Row is read: appends it
+  // to the run, Origin being its derivation when the program proposed it,
+  // and says so after Note (the cells read as 0).
+  void AppendConstraint(const TExactRow& Row, const QString& Origin, const QString& Note);
+  // Starts a run step by step and makes Count steps of it (fewer when it ends first).
+  void TakeSteps(int Count);
   // "Сечение Гомори": proposes the cut in the additional-constraint grids.
   void GomoryClick(QObject* Sender);
   // Назад, Вперёд and Пауза: the history of the run.
@@ -213,6 +221,17 @@ class TMainForm : public QWidget {
   // Every state the run showed, and the window's way back and forth among them.
   TWindowHistory& History() { return *FHistory; }
 
+  // The work the window holds (see work_file.h) is kept in the user's data
+  // folder soon after every change, and removed when it is saved or the
+  // window closes. At start: the work a crash or a kill left is offered
+  // back; true when it was restored.
+  bool OfferRestore();
+  // What the window holds is what was opened or saved last (nothing, at first).
+  void WorkSaved();
+  bool UnsavedWork() const;
+  // Файл → Сохранить…: true when the problem was saved.
+  bool SaveProblem();
+
  signals:
   // What the window shows of the problem or the run changed: an accepted
   // row, a start, a tick, an added constraint, a reset. The journal and the
@@ -226,6 +245,8 @@ class TMainForm : public QWidget {
   // A problem file dropped on the window opens.
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
+  // Closing with unsaved work asks whether to save it first.
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   // A control as the design places it, at 100 %.
@@ -252,6 +273,11 @@ class TMainForm : public QWidget {
   // Вид → Анализ решения, made at its first use, following the run.
   void ShowAnalysis();
   void FollowInAnalysis();
+  // The work into its file, or the file removed when nothing is unsaved.
+  void WriteWork();
+  // Only the window's own work file: until it writes one, the file a crash
+  // left waits for the question at start.
+  void RemoveWork();
 
   TSession FSession;
   // Holds the panel, which scrolls when the window is smaller than it.
@@ -266,6 +292,12 @@ class TMainForm : public QWidget {
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
+  // The work as opened or saved last; the work file is written when the
+  // event loop is next idle after a change, off the change's own time.
+  QByteArray FSavedWork;
+  QTimer* FWorkTimer = nullptr;
+  bool FRestoring = false;
+  bool FWorkWritten = false;
 };
 
 extern TMainForm* MainForm;

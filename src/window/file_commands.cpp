@@ -27,11 +27,16 @@ void TMainForm::OpenClick(QObject*) {
 }
 
 void TMainForm::SaveClick(QObject*) {
+  SaveProblem();
+}
+
+bool TMainForm::SaveProblem() {
   const QString Path = AskSavePath(this, QStringLiteral("Сохранить задачу"), FFileFolder,
                                    QStringLiteral("задача.lp"), ProblemFilter);
   if (Path.isEmpty()) {
-    return;
+    return false;
   }
   SaveProblemFile(Path);
   Hint->setText(QStringLiteral("Задача сохранена в файл «%1».").arg(QFileInfo(Path).fileName()));
+  return true;
 }

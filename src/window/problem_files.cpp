@@ -41,6 +41,7 @@ void OpenProblemFile(const QString& Path) {
   const TProblemFile File = ReadProblemFile(ReadWholeFile(Path), Format, Path);
   EnterProblemFile(*MainForm, File);
   ShowFileRemarks(*MainForm, Path, File);
+  MainForm->WorkSaved();
 }
 
 void SaveProblemFile(const QString& Path) {
@@ -49,6 +50,7 @@ void SaveProblemFile(const QString& Path) {
     throw EProgramError(QStringLiteral("Задача не сохранена: не введено ни одного ограничения"));
   }
   WriteWholeFile(Path, ProblemFileText(ProblemToSave(), MainForm->Session().Notes.Integer, Format));
+  MainForm->WorkSaved();
 }
 
 TExactProblem ProblemToSave() {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class TMainForm;
+
+// The work of the window as it is kept between starts, so that a crash or a
+// kill loses nothing: the problem as Файл → Сохранить writes it (an LP
+// file), and of a run the order of its events, the constraints it added with
+// their derivations, where the history stands and the phase. A run is
+// restored by making its steps again, which every run decides the same way.
+
+// Where the work is kept: the user's data folder of the program.
+QString WorkFilePath();
+
+// The work the window holds; empty when there is none (no row entered). A
+// cell of the entry grids that is no number raises the program's error.
+QByteArray WorkOf(const TMainForm& Form);
+
+// Puts Work (as WorkOf wrote it) back into the window: the problem entered
+// as an opened file is, the run's steps and constraints made again, then
+// back in the history to where it stood. A text that is not such work raises
+// the program's error.
+void RestoreWork(TMainForm& Form, const QByteArray& Work);
