@@ -95,6 +95,7 @@ TEST_F(UnsavedWorkTest, ClosingWithUnsavedWorkAsksWithTheDesktopsButtons) {
   for (const TQuitCase& Case : QuitCases) {
     SCOPED_TRACE(Case.Name);
     FreshWindow();
+    QFile::remove(WorkFilePath());
     EnterTypicalProblem();
     Click(Form->Step);
     FireTick();
@@ -195,6 +196,7 @@ TEST_F(UnsavedWorkTest, TheRestoredWindowShowsTheSameStateAtTheSamePlaceInTheHis
   for (const auto& [Name, Drive] : Cases) {
     SCOPED_TRACE(Name);
     FreshWindow();
+    QFile::remove(WorkFilePath());
     Drive();
     TWindowState Left = WindowState(*Form);
     // And the state one back, where there is one.

@@ -246,6 +246,7 @@ void TMainForm::CreateControls() {
   Timer = new QTimer(this);
   FWorkTimer = new QTimer(this);
   FWorkTimer->setSingleShot(true);
+  FWorkTimer->setInterval(WorkDelayMs);
 }
 
 bool TMainForm::event(QEvent* Event) {

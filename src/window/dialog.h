@@ -231,6 +231,8 @@ class TMainForm : public QWidget {
   bool UnsavedWork() const;
   // Файл → Сохранить…: true when the problem was saved.
   bool SaveProblem();
+  // The work into its file, or the file removed when nothing is unsaved.
+  void WriteWork();
 
  signals:
   // What the window shows of the problem or the run changed: an accepted
@@ -273,8 +275,6 @@ class TMainForm : public QWidget {
   // Вид → Анализ решения, made at its first use, following the run.
   void ShowAnalysis();
   void FollowInAnalysis();
-  // The work into its file, or the file removed when nothing is unsaved.
-  void WriteWork();
   // Only the window's own work file: until it writes one, the file a crash
   // left waits for the question at start.
   void RemoveWork();
@@ -292,10 +292,14 @@ class TMainForm : public QWidget {
   int FZoom = 100;
   QWidget* FHelp = nullptr;
   bool FCentred = false;
-  // The work as opened or saved last; the work file is written when the
-  // event loop is next idle after a change, off the change's own time.
-  QByteArray FSavedWork;
+  // The work file is written a quarter of a second after the last change,
+  // so that writing it (milliseconds at 50 x 50) is not part of a tick, nor
+  // of every key typed.
+  static constexpr int WorkDelayMs = 250;
   QTimer* FWorkTimer = nullptr;
+  // The work as opened or saved last.
+  QByteArray FSavedWork;
+  // A restore makes its steps again: the work is written once, after it.
   bool FRestoring = false;
   bool FWorkWritten = false;
 };
