@@ -244,10 +244,13 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   EXPECT_EQ(Help->parentWidget(), Form) << "it closes with the program";
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
-  for (const char* Part : {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза",
-                           "Строка состояния", "Крупнее"}) {
+  for (const char* Part :
+       {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза", "Строка состояния", "Крупнее",
+        "Файлы задач", "dop1", "Сохранить задачу?", "Журнал решения", "График", "Вперёд"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
+  // A variable leaves the basis, not a row.
+  EXPECT_FALSE(Text->toPlainText().simplified().contains(QStringLiteral("строка выводится")));
   Form->ActHelp->trigger();
   EXPECT_EQ(Form->findChildren<QTextBrowser*>().size(), 1) << "one guide window, shown again";
 
