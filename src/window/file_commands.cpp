@@ -3,7 +3,6 @@
 #include "window/dialog.h"
 #include "window/problem_files.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -17,12 +16,10 @@ const QString OpenFilter = QStringLiteral("Задачи ЛП (*.lp *.mps);;") + 
 }  // namespace
 
 void TMainForm::OpenClick(QObject*) {
-  const QString Path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть задачу"), FFileFolder, OpenFilter);
+  const QString Path = AskOpenPath(this, QStringLiteral("Открыть задачу"), FFileFolder, OpenFilter);
   if (Path.isEmpty()) {
     return;
   }
-  FFileFolder = QFileInfo(Path).absolutePath();
   OpenProblemFile(Path);
 }
 
