@@ -150,6 +150,13 @@ TEST_F(UnsavedWorkTest, WhatWasOpenedOrSavedClosesWithoutAQuestion) {
 TEST_F(UnsavedWorkTest, TheRestoredWindowShowsTheSameStateAtTheSamePlaceInTheHistory) {
   const std::vector<std::pair<const char*, std::function<void()>>> Cases = {
       {"entered", [this] { EnterTypicalProblem(); }},
+      // No problem file holds this yet: one row of two variables, a negative cost.
+      {"half typed",
+       [this] {
+         EnterRow({"1", "2/3"}, "4", true);
+         EnterCosts({"-1"});
+         TypeIntoCell(Form->TableGB, 0, 1, "5");
+       }},
       {"one step",
        [this] {
          EnterTypicalProblem();
@@ -245,6 +252,9 @@ TEST_F(UnsavedWorkTest, AStartAfterAKillRestoresTheWindow) {
   Environment.insert(QStringLiteral("XDG_DATA_HOME"), Data);
   Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.filePath(QStringLiteral("config")));
   Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FFolder.path());
+  // The point as separator, as the tests write numbers: the status line kept
+  // is then the one this window says.
+  Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   QProcess Killed;
   Killed.setProcessEnvironment(Environment);
   Killed.start(Program, {QStringLiteral("--steps"), QStringLiteral("1"), File});

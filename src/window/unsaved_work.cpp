@@ -32,6 +32,10 @@ bool TMainForm::OfferRestore() {
     Restored = true;
   });
   FRestoring = false;
+  if (!Restored) {
+    // The error box has said why; the same work would fail again at every start.
+    QFile::remove(WorkFilePath());
+  }
   WriteWork();
   return Restored;
 }

@@ -1,8 +1,6 @@
 #include "window/work_file.h"
 
-#include "files/file_format.h"
-#include "files/problem_reading.h"
-#include "files/problem_writer.h"
+#include "method/rational_text.h"
 #include "platform/errors.h"
 #include "window/dialog.h"
 #include "window/file_entry.h"
@@ -19,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -35,26 +35,97 @@ struct TWork {
   bool Fractions = false;
   // Entry: the problem as Save writes it. A run: the problem it began with,
   // and as its added rows first those its events added, then those the
-  // opened file still had to add when it began.
-  QByteArray ProblemText;
+  // opened file still had to add when it began. With the integer marks.
+  TExactProblem Problem;
+  QList<bool> Integer;
   QByteArray Events;
   QStringList Origins;
   qint32 Position = 0;
-  // The group of the added constraint open: its cells as typed.
-  QStringList AddedCells;
+  // The row being typed, coefficients then right-hand side: in entry the
+  // entry row, with the group of the added constraint open the group's.
+  QStringList TypedRow;
   // The status line, and the text the edit guard keeps for the cell opened last.
   QString Hint;
   QString SavedCellText;
 };
 
+// Numbers exactly, as fractions: a problem still being typed is often none
+// that a problem file may hold (fewer rows than variables, a negative cost).
+QDataStream& operator<<(QDataStream& Out, const std::vector<TRational>& Values) {
+  QStringList Texts;
+  for (const TRational& Value : Values) {
+    Texts << FractionText(Value);
+  }
+  return Out << Texts;
+}
+
+QDataStream& operator>>(QDataStream& In, std::vector<TRational>& Values) {
+  QStringList Texts;
+  In >> Texts;
+  Values.clear();
+  for (const QString& Text : Texts) {
+    try {
+      Values.emplace_back(Text.toStdString());
+    } catch (const std::invalid_argument&) {
+      In.setStatus(QDataStream::ReadCorruptData);
+      return In;
+    }
+    Values.back().canonicalize();
+  }
+  return In;
+}
+
+QDataStream& operator<<(QDataStream& Out, const std::vector<TExactRow>& Rows) {
+  Out << static_cast<qint32>(Rows.size());
+  for (const TExactRow& Row : Rows) {
+    Out << Row.Coefficients << std::vector<TRational>{Row.Rhs} << Row.GreaterEqual;
+  }
+  return Out;
+}
+
+QDataStream& operator>>(QDataStream& In, std::vector<TExactRow>& Rows) {
+  qint32 Count = 0;
+  In >> Count;
+  Rows.clear();
+  for (qint32 k = 0; k < Count && In.status() == QDataStream::Ok; ++k) {
+    TExactRow Row;
+    std::vector<TRational> Rhs;
+    In >> Row.Coefficients >> Rhs >> Row.GreaterEqual;
+    if (Rhs.size() != 1) {
+      In.setStatus(QDataStream::ReadCorruptData);
+      break;
+    }
+    Row.Rhs = Rhs.front();
+    Rows.push_back(std::move(Row));
+  }
+  return In;
+}
+
 QDataStream& operator<<(QDataStream& Out, const TWork& W) {
-  return Out << WorkMark << W.Phase << W.StepMode << W.Fractions << W.ProblemText << W.Events
-             << W.Origins << W.Position << W.AddedCells << W.Hint << W.SavedCellText;
+  return Out << WorkMark << W.Phase << W.StepMode << W.Fractions << W.Problem.Costs
+             << W.Problem.Rows << W.Problem.Added << W.Integer << W.Events << W.Origins
+             << W.Position << W.TypedRow << W.Hint << W.SavedCellText;
 }
 
 QDataStream& operator>>(QDataStream& In, TWork& W) {
-  return In >> W.Phase >> W.StepMode >> W.Fractions >> W.ProblemText >> W.Events >> W.Origins >>
-         W.Position >> W.AddedCells >> W.Hint >> W.SavedCellText;
+  return In >> W.Phase >> W.StepMode >> W.Fractions >> W.Problem.Costs >> W.Problem.Rows >>
+         W.Problem.Added >> W.Integer >> W.Events >> W.Origins >> W.Position >> W.TypedRow >>
+         W.Hint >> W.SavedCellText;
+}
+
+QStringList TypedRow(const TStringGrid& Coefficients, const TStringGrid& Rhs, int Row) {
+  QStringList Cells;
+  for (int Col = 0; Col < Coefficients.ColCount(); ++Col) {
+    Cells << Coefficients.Cell(Col, Row);
+  }
+  return Cells << Rhs.Cell(0, Row);
+}
+
+void Retype(TStringGrid& Coefficients, TStringGrid& Rhs, int Row, const QStringList& Cells) {
+  for (int Col = 0; Col + 1 < Cells.size(); ++Col) {
+    Coefficients.SetCell(Col, Row, Cells[Col]);
+  }
+  Rhs.SetCell(0, Row, Cells.value(Cells.size() - 1));
 }
 
 // The constraints an opened file had still to add when the run began: as
@@ -144,10 +215,7 @@ void GoOnToPhase(TMainForm& F, const TWork& W, const std::vector<TExactRow>& Add
   }
   if (static_cast<TPhase>(W.Phase) == TPhase::AddingConstraint && S.Phase == TPhase::Optimum) {
     F.dopogrClick(F.dopogr);
-    for (int Col = 0; Col + 1 < W.AddedCells.size(); ++Col) {
-      F.stringDop->SetCell(Col, 0, W.AddedCells[Col]);
-    }
-    F.b->SetCell(0, 0, W.AddedCells.value(W.AddedCells.size() - 1));
+    Retype(*F.stringDop, *F.b, 0, W.TypedRow);
   }
 }
 
@@ -160,27 +228,28 @@ QString WorkFilePath() {
 
 QByteArray WorkOf(const TMainForm& Form) {
   const TSession& S = Form.Session();
-  if (!InRun(S.Phase) && Problem.VarCount == 0) {
-    return {};
-  }
   TWork W;
+  if (!InRun(S.Phase)) {
+    W.TypedRow = TypedRow(*Form.TableGB, *Form.TableB, Problem.ConCount);
+    const bool Typed = std::any_of(W.TypedRow.begin(), W.TypedRow.end(),
+                                   [](const QString& Cell) { return !Cell.isEmpty(); });
+    if (Problem.VarCount == 0 && !Typed) {
+      return {};
+    }
+  }
   W.Phase = static_cast<qint32>(S.Phase);
   W.StepMode = S.Mode.StepMode;
   W.Fractions = S.View == TNumberView::Fractions;
-  TExactProblem Saved;
   if (InRun(S.Phase)) {
-    KeepRun(S, W, Saved);
+    KeepRun(S, W, W.Problem);
   } else {
-    Saved = ProblemToSave();
+    W.Problem = ProblemToSave();
   }
-  W.ProblemText = ProblemFileText(Saved, S.Notes.Integer, TFileFormat::Lp);
+  W.Integer = QList<bool>(S.Notes.Integer.begin(), S.Notes.Integer.end());
   W.Hint = Form.Hint->text();
   W.SavedCellText = Problem.SavedCellText;
   if (S.Phase == TPhase::AddingConstraint) {
-    for (int Col = 0; Col < Form.stringDop->ColCount(); ++Col) {
-      W.AddedCells << Form.stringDop->Cell(Col, 0);
-    }
-    W.AddedCells << Form.b->Cell(0, 0);
+    W.TypedRow = TypedRow(*Form.stringDop, *Form.b, 0);
   }
   QByteArray Work;
   QDataStream Out(&Work, QIODevice::WriteOnly);
@@ -198,12 +267,17 @@ void RestoreWork(TMainForm& Form, const QByteArray& Work) {
   if (Mark == WorkMark) {
     In >> W;
   }
-  if (Mark != WorkMark || In.status() != QDataStream::Ok) {
+  const auto Fits = [&W](const TExactRow& Row) {
+    return Row.Coefficients.size() == W.Problem.Costs.size();
+  };
+  const bool Whole = std::all_of(W.Problem.Rows.begin(), W.Problem.Rows.end(), Fits) &&
+                     std::all_of(W.Problem.Added.begin(), W.Problem.Added.end(), Fits);
+  if (Mark != WorkMark || In.status() != QDataStream::Ok || !Whole) {
     throw EProgramError(QStringLiteral("Сохранённая работа не восстанавливается: файл %1 "
                                        "повреждён")
                             .arg(QDir::toNativeSeparators(WorkFilePath())));
   }
-  TProblemFile File = ReadProblemFile(W.ProblemText, TFileFormat::Lp, WorkFilePath());
+  TProblemFile File{W.Problem, std::vector<bool>(W.Integer.begin(), W.Integer.end()), {}};
   const auto AddedCount = std::min<std::size_t>(
       static_cast<std::size_t>(std::count(W.Events.begin(), W.Events.end(), AddedEvent)),
       File.Problem.Added.size());
@@ -214,6 +288,8 @@ void RestoreWork(TMainForm& Form, const QByteArray& Work) {
   EnterProblemFile(Form, File);
   if (InRun(static_cast<TPhase>(W.Phase))) {
     GoOnToPhase(Form, W, Added);
+  } else {
+    Retype(*Form.TableGB, *Form.TableB, Problem.ConCount, W.TypedRow);
   }
   Form.Hint->setText(W.Hint);
   Problem.SavedCellText = W.SavedCellText;

@@ -6,10 +6,12 @@
 class TMainForm;
 
 // The work of the window as it is kept between starts, so that a crash or a
-// kill loses nothing: the problem as Файл → Сохранить writes it (an LP
-// file), and of a run the order of its events, the constraints it added with
-// their derivations, where the history stands and the phase. A run is
-// restored by making its steps again, which every run decides the same way.
+// kill loses nothing: the problem that Файл → Сохранить writes, its numbers
+// exactly (a problem still being typed may be none that a problem file holds
+// yet), and of a run the order of its events, the constraints it added with
+// their derivations, where the history stands, the phase and the status
+// line. A run is restored by making its steps again through the window's
+// handlers, which every run decides the same way.
 
 // Where the work is kept: the user's data folder of the program.
 QString WorkFilePath();
@@ -20,6 +22,6 @@ QByteArray WorkOf(const TMainForm& Form);
 
 // Puts Work (as WorkOf wrote it) back into the window: the problem entered
 // as an opened file is, the run's steps and constraints made again, then
-// back in the history to where it stood. A text that is not such work raises
+// back in the history to where it stood. Bytes that are not such work raise
 // the program's error.
 void RestoreWork(TMainForm& Form, const QByteArray& Work);
