@@ -118,6 +118,9 @@ TMainForm::~TMainForm() {
     Grid->OnGetEditText = nullptr;
     Grid->OnSetEditText = nullptr;
   }
+  // Nor an editor closing with them keep the work of a form being destroyed:
+  // those connections go with the work's timer.
+  delete FWorkTimer;
   MainForm = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "window/problem_files.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QLabel>
@@ -182,8 +183,9 @@ void MakeEventsAgain(TMainForm& F, const TWork& W, const std::vector<TExactRow>&
   for (int k = 0; k < W.Events.size(); ++k) {
     if (W.Events[k] == AddedEvent) {
       if (S.Phase != TPhase::Optimum || NextAdded >= Added.size()) {
-        throw EProgramError(QStringLiteral("Сохранённая работа не восстанавливается: "
-                                           "ограничение %1 добавлено не в оптимуме")
+        throw EProgramError(QCoreApplication::translate("WorkFile",
+                                                        "Сохранённая работа не восстанавливается: "
+                                                        "ограничение %1 добавлено не в оптимуме")
                                 .arg(NextAdded + 1));
       }
       // As the user added it: the group opened, the row in it, then added.
@@ -273,9 +275,10 @@ void RestoreWork(TMainForm& Form, const QByteArray& Work) {
   const bool Whole = std::all_of(W.Problem.Rows.begin(), W.Problem.Rows.end(), Fits) &&
                      std::all_of(W.Problem.Added.begin(), W.Problem.Added.end(), Fits);
   if (Mark != WorkMark || In.status() != QDataStream::Ok || !Whole) {
-    throw EProgramError(QStringLiteral("Сохранённая работа не восстанавливается: файл %1 "
-                                       "повреждён")
-                            .arg(QDir::toNativeSeparators(WorkFilePath())));
+    throw EProgramError(
+        QCoreApplication::translate("WorkFile",
+                                    "Сохранённая работа не восстанавливается: файл %1 повреждён")
+            .arg(QDir::toNativeSeparators(WorkFilePath())));
   }
   TProblemFile File{W.Problem, std::vector<bool>(W.Integer.begin(), W.Integer.end()), {}};
   const auto AddedCount = std::min<std::size_t>(
