@@ -268,6 +268,8 @@ TEST_F(JournalWindowTest, ALongSentenceWrapsWithinTheJournalBesideAWideTableau) 
   ASSERT_GT(Metrics.horizontalAdvance(Sentence->text()), Shown->width()) << "a long sentence";
   EXPECT_LE(Sentence->mapTo(Shown, QPoint(Sentence->width(), 0)).x(), Shown->width());
   EXPECT_GE(Sentence->height(), 2 * Metrics.lineSpacing()) << "it wraps";
+  EXPECT_GE(Sentence->height(), Sentence->heightForWidth(Sentence->width())) << "all in sight";
+  EXPECT_GT(Sentence->width(), Shown->width() / 2) << "over the width in view";
 }
 
 }  // namespace

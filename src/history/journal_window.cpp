@@ -85,7 +85,7 @@ void TJournalWindow::FitTextsToView() {
   const QMargins Margins = FColumn->contentsMargins();
   const int Width = FScroll->viewport()->width() - Margins.left() - Margins.right();
   for (QLabel* Label : FTexts) {
-    Label->setMaximumWidth(std::max(Width, 1));
+    Label->setFixedWidth(std::max(Width, 1));
   }
 }
 
