@@ -9,6 +9,7 @@
 #include "support/problem_entry.h"
 #include "window/dialog.h"
 #include "window/window_history.h"
+#include "window/work_file.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -80,6 +81,37 @@ void BM_KeepState50x50(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_KeepState50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The work of the whole run written to its file, as the window keeps it
+// after a change; and the window restored from it at the next start, every
+// step made again.
+void BM_KeepWork50x50(benchmark::State& State) {
+  Problem = TProblemState{};
+  TMainForm Form;
+  SolveLargest(Form, KindOf(State));
+  for (auto _ : State) {
+    Form.WriteWork();
+  }
+}
+BENCHMARK(BM_KeepWork50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RestoreWork50x50(benchmark::State& State) {
+  Problem = TProblemState{};
+  QByteArray Work;
+  {
+    TMainForm Form;
+    SolveLargest(Form, KindOf(State));
+    Work = WorkOf(Form);
+  }
+  for (auto _ : State) {
+    State.PauseTiming();
+    Problem = TProblemState{};
+    TMainForm Form;
+    State.ResumeTiming();
+    RestoreWork(Form, Work);
+  }
+}
+BENCHMARK(BM_RestoreWork50x50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The largest run at its optimum, where its numerators are longest.
 TExactRun SolvedLargest(TDataKind Kind) {

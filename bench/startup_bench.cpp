@@ -434,9 +434,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path Controls =
       std::filesystem::temp_directory_path() / ("dualsimplex-controls-" + std::to_string(getpid()));
   setenv(ControlsFile, Controls.c_str(), 1);
+  // The work the windows keep goes to a folder of the run's own.
+  const std::filesystem::path Data =
+      std::filesystem::temp_directory_path() / ("dualsimplex-data-" + std::to_string(getpid()));
+  setenv("XDG_DATA_HOME", Data.c_str(), 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::remove(Controls);
+  std::filesystem::remove_all(Data);
   return 0;
 }

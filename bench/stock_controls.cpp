@@ -11,12 +11,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 
 namespace {
 
-enum TKind : qint32 { Container, Group, Grid, Button, Radio, Label, MenuBar };
+enum TKind : qint32 { Container, Group, Grid, Button, Radio, Label, MenuBar, Scroll };
 
 // One control: its parent's index in the list (the window is the first, with
 // none), its kind, and what the stock control takes from it.
@@ -140,6 +141,13 @@ void Describe(const QWidget& Parent, int ParentIndex, QList<TControl>& Controls)
       C.Alignment = int(Caption->alignment());
       C.WordWrap = Caption->wordWrap();
       Controls << C;
+    } else if (const auto* Area = qobject_cast<const QScrollArea*>(Widget)) {
+      // The panel the window scrolls when the screen is small: a stock scroll area holds it.
+      Controls << Common(*Area, ParentIndex, Scroll);
+      if (const QWidget* Panel = Area->widget()) {
+        Controls << Common(*Panel, Index, Container);
+        Describe(*Panel, Index + 1, Controls);
+      }
     } else if (Widget->metaObject() == &QWidget::staticMetaObject) {
       Controls << Common(*Widget, ParentIndex, Container);
       Describe(*Widget, Index, Controls);
@@ -177,6 +185,11 @@ QWidget* NewControl(const TControl& C, QWidget* Parent) {
       Caption->setAlignment(Qt::Alignment(C.Alignment));
       Caption->setWordWrap(C.WordWrap);
       return Caption;
+    }
+    case Scroll: {
+      auto* Area = new QScrollArea(Parent);
+      Area->setFrameShape(QFrame::NoFrame);
+      return Area;
     }
     case MenuBar: {
       auto* Bar = new QMenuBar(Parent);
@@ -226,6 +239,9 @@ bool BuildStockControls(QWidget& Window, const QString& Path) {
       return false;
     }
     QWidget* Control = NewControl(C, Made[C.Parent]);
+    if (auto* Area = qobject_cast<QScrollArea*>(Made[C.Parent])) {
+      Area->setWidget(Control);
+    }
     Control->setGeometry(C.Geometry);
     Apply(C, *Control);
     Control->setEnabled(C.Enabled);

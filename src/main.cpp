@@ -41,6 +41,12 @@ int main(int argc, char** argv) {
                                   "начинается с «-», — после «--»."),
       QCoreApplication::translate("CommandLine", "[файл]"));
   AddVariantsOptions(Parser);
+  const QCommandLineOption Steps(
+      QStringLiteral("make-steps"),
+      QCoreApplication::translate("CommandLine",
+                                  "Открыв файл, сделать N шагов в пошаговом режиме."),
+      QStringLiteral("N"));
+  Parser.addOption(Steps);
   if (!Parser.parse(App.arguments())) {
     std::fprintf(stderr, "%s\n",
                  CommandLineRefusal(Parser.errorText(), App.arguments()).toLocal8Bit().constData());
@@ -61,6 +67,9 @@ int main(int argc, char** argv) {
   }
   TMainForm Form;
   Form.show();
-  OpenCommandLineFiles(Parser.positionalArguments());
+  if (!Form.OfferRestore()) {
+    OpenCommandLineFiles(Parser.positionalArguments());
+    Form.TakeSteps(Parser.value(Steps).toInt());
+  }
   return App.exec();
 }

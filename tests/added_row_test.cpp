@@ -1,5 +1,6 @@
 // A constraint added after an optimum: rewritten exactly in the current basis.
 #include "method/exact_run.h"
+#include "method/same_constraint.h"
 #include "platform/errors.h"
 #include "support/exact_checks.h"
 #include "support/exact_problems.h"
@@ -211,6 +212,35 @@ TEST(AddedRow, AnOverflowRaisesTheMathError) {
       EXPECT_EQ(Error.Message(), "Floating point overflow");
     }
   }
+}
+
+// The same constraint is a positive multiple of the other in "<=" form, a
+// ">=" row as typed being the "<=" row negated; RepeatedRow names its row.
+TEST(AddedRow, TheSameConstraintIsAPositiveMultipleInLessEqualForm) {
+  const struct {
+    TExactRow A, B;
+    bool Same;
+  } Cases[] = {
+      {Row({"1", "0"}, "<=", "1"), Row({"1", "0"}, "<=", "1"), true},
+      {Row({"1", "0"}, "<=", "1"), Row({"2", "0"}, "<=", "2"), true},
+      {Row({"1", "2"}, ">=", "4"), Row({"-1", "-2"}, "<=", "-4"), true},
+      {Row({"1/3", "1"}, "<=", "2"), Row({"1", "3"}, "<=", "6"), true},
+      {Row({"1", "0"}, "<=", "1"), Row({"-1", "0"}, "<=", "-1"), false},
+      {Row({"1", "0"}, "<=", "1"), Row({"1", "0"}, ">=", "1"), false},
+      {Row({"1", "0"}, "<=", "1"), Row({"1", "0"}, "<=", "2"), false},
+      {Row({"1", "0"}, "<=", "1"), Row({"1", "1"}, "<=", "1"), false},
+      {Row({"1", "1"}, "<=", "0"), Row({"2", "2"}, "<=", "0"), true},
+      {Row({"0", "0"}, "<=", "0"), Row({"0", "0"}, "<=", "0"), false},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(SameConstraint(Case.A, Case.B), Case.Same);
+    EXPECT_EQ(SameConstraint(Case.B, Case.A), Case.Same);
+  }
+  TExactProblem Problem = NonbasicProblem();
+  Problem.Added.push_back(Row({"1", "0"}, "<=", "3"));
+  EXPECT_EQ(RepeatedRow(Problem, Row({"-2", "-2"}, "<=", "-6")), 2);
+  EXPECT_EQ(RepeatedRow(Problem, Row({"3", "0"}, "<=", "9")), 3);
+  EXPECT_EQ(RepeatedRow(Problem, Row({"1", "0"}, "<=", "4")), 0);
 }
 
 }  // namespace

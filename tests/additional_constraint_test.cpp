@@ -1,5 +1,6 @@
 #include "method/exact_run.h"
 #include "support/form_fixture.h"
+#include "support/modal_answer.h"
 #include "support/window_state.h"
 
 #include <QGroupBox>
@@ -315,6 +316,68 @@ TEST_F(AdditionalConstraintTest, BealesExampleCyclesNoLongerOnTheFullTableau) {
   EXPECT_LT(RunToEnd(200), 200) << "the run ends";
   ExpectOptimum(1.25, {});
   EXPECT_EQ(Form->Z->text(), QStringLiteral("1.25"));
+}
+
+}  // namespace
+
+namespace {
+
+// At the optimum after x1 <= 1 the group still holds that row, and one more
+// press of «Добавить ограничение» would add it again: the real question box
+// asks first. No leaves the problem as it was and says why; a positive
+// multiple of a row, or an entered ">=" row written as "<=", is the same
+// constraint; Yes adds it as asked.
+TEST_F(AdditionalConstraintTest, ARowThatTheProblemHasIsAddedOnlyWhenAskedFor) {
+  SolveTypicalProblem();
+  AddConstraint({"1", ""}, "1");
+  Click(Form->Step);
+  RunToEnd();
+  ASSERT_EQ(Form->error->text(), Solved);
+  ASSERT_EQ(Problem.ConCount, 3);
+  SetBoxHook({});
+  const TShownBox Asked = AnswerQuestionBox([&] { Click(Form->dopogr); }, QMessageBox::No);
+  ASSERT_TRUE(Asked.Shown);
+  EXPECT_TRUE(Asked.Modal);
+  EXPECT_TRUE(Asked.ClosedByOk) << "closed by the real click on No";
+  EXPECT_EQ(Asked.Caption, QStringLiteral("Добавить ограничение"));
+  EXPECT_EQ(Asked.Text,
+            QStringLiteral("Ограничение x1 ≤ 1 уже есть в задаче: это строка 3. Добавить его ещё "
+                           "раз?"));
+  EXPECT_EQ(Asked.Icon, QMessageBox::Question);
+  EXPECT_EQ(Problem.ConCount, 3) << "nothing added";
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Ограничение x1 ≤ 1 не добавлено: оно повторяет строку 3. Впишите в "
+                           "группу «Дополнительное ограничение:» другое."));
+
+  const struct {
+    QStringList Coefficients;
+    const char* Rhs;
+    const char* Asked;
+  } Repeats[] = {
+      {{"2", "0"}, "2", "Ограничение 2·x1 ≤ 2 уже есть в задаче: это строка 3."},
+      {{"-1", "-2"}, "-4", "Ограничение -x1 - 2·x2 ≤ -4 уже есть в задаче: это строка 1."},
+  };
+  for (const auto& Repeat : Repeats) {
+    SCOPED_TRACE(Repeat.Rhs);
+    for (int Col = 0; Col < 2; ++Col) {
+      TypeIntoCell(Form->stringDop, Col, 0, Repeat.Coefficients[Col]);
+    }
+    TypeIntoCell(Form->b, 0, 0, QString::fromUtf8(Repeat.Rhs));
+    const TShownBox Again = AnswerQuestionBox([&] { Click(Form->dopogr); }, QMessageBox::No);
+    EXPECT_TRUE(Again.Text.startsWith(QString::fromUtf8(Repeat.Asked))) << Again.Text.toStdString();
+    EXPECT_EQ(Problem.ConCount, 3);
+  }
+  const TShownBox Yes = AnswerQuestionBox([&] { Click(Form->dopogr); }, QMessageBox::Yes);
+  ASSERT_TRUE(Yes.Shown);
+  EXPECT_EQ(Problem.ConCount, 4) << "added as asked";
+  // A row the problem does not have asks nothing.
+  Click(Form->Step);
+  RunToEnd();
+  SetBoxHook([](BoxKind, const QString& Text, const QString&) {
+    ADD_FAILURE() << "unexpected box " << Text.toStdString();
+  });
+  AddConstraint({"1", "1"}, "10");
+  EXPECT_EQ(Problem.ConCount, 5);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(DialogTest, WindowAndGroupsAsDesigned) {
   const int MenuHeight = Form->Menu->height();
   EXPECT_GT(MenuHeight, 0);
   EXPECT_EQ(Form->Menu->geometry(), QRect(0, 0, 800, MenuHeight));
-  EXPECT_EQ(Form->Panel1->geometry(), QRect(0, MenuHeight, 800, 550));
+  EXPECT_EQ(QRect(Form->Panel1->mapTo(Form, QPoint(0, 0)), Form->Panel1->size()),
+            QRect(0, MenuHeight, 800, 550));
   EXPECT_EQ(Form->Hint->geometry().topLeft(), QPoint(0, MenuHeight + 550));
   EXPECT_EQ(Form->Hint->width(), 800);
   EXPECT_EQ(Form->size(), QSize(800, MenuHeight + 550 + Form->Hint->height()));

@@ -1,13 +1,23 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_dialog_texts.h"
+#include "platform/file_names.h"
 #include "platform/language.h"
+#include "support/form_fixture.h"
 #include "support/modal_answer.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +223,89 @@ TEST(QtTexts, QtOwnTextsAreRussian) {
     }
   }
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sizes as the file dialog writes them, worked by hand: the Russian plural.
+TEST(QtTexts, ASizeUnderAKilobyteIsCountedInBytes) {
+  const struct {
+    qint64 Bytes;
+    const char* Text;
+  } Cases[] = {{0, "0 байт"},   {1, "1 байт"},    {2, "2 байта"},    {4, "4 байта"},
+               {5, "5 байт"},   {11, "11 байт"},  {12, "12 байт"},   {14, "14 байт"},
+               {21, "21 байт"}, {22, "22 байта"}, {112, "112 байт"}, {1023, "1023 байта"}};
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(FileSizeText(Case.Bytes), QString::fromUtf8(Case.Text)) << Case.Bytes;
+  }
+  EXPECT_FALSE(FileSizeText(2048).contains(QStringLiteral("байт")));
+}
+
+bool HasLatinLetter(const QString& Text) {
+  return std::any_of(Text.begin(), Text.end(),
+                     [](QChar C) { return C.script() == QChar::Script_Latin; });
+}
+
+// Qt's own open dialog, in detail view over a folder with a subfolder and a
+// file: the columns speak Russian (also under a locale that is not) and
+// each is as wide as its title and its texts.
+TEST(QtTexts, TheFileDialogsColumnsAreRussianAndWideEnough) {
+  const QTemporaryDir Folder;
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("Папка задач")));
+  QFile File(Folder.filePath(QStringLiteral("a.lp")));
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write("End");
+  File.close();
+  const TLanguageTexts Russian(QString::fromLatin1(RussianCode));
+  ASSERT_TRUE(Russian.QtTextsFound()) << "Qt's translations (qt6-translations-l10n)";
+  bool Checked = false;
+  const bool Answered = AnswerFileDialog(
+      [&] {
+        QString Start = Folder.path();
+        AskOpenPath(nullptr, QStringLiteral("Открыть задачу"), Start, QStringLiteral("Все (*)"));
+      },
+      [&](QFileDialog& Dialog) {
+        Dialog.setViewMode(QFileDialog::Detail);
+        auto* Details = Dialog.findChild<QTreeView*>();
+        ASSERT_NE(Details, nullptr);
+        const QAbstractItemModel* Model = Details->model();
+        const auto Rows = [&] { return Model->rowCount(Details->rootIndex()); };
+        ASSERT_TRUE(WaitFor([&] { return Rows() == 2; }));
+        // The widths follow the folder once it is read.
+        QApplication::processEvents();
+        const QFontMetrics Metrics(Details->font());
+        for (int Col = 0; Col < 4; ++Col) {
+          const QString Title = Model->headerData(Col, Qt::Horizontal).toString();
+          EXPECT_GE(Details->header()->sectionSize(Col),
+                    Metrics.horizontalAdvance(Title) + Metrics.averageCharWidth())
+              << Title.toStdString();
+        }
+        for (int Row = 0; Row < Rows(); ++Row) {
+          const QModelIndex Name = Model->index(Row, 0, Details->rootIndex());
+          const bool Subfolder = Name.data().toString() == QStringLiteral("Папка задач");
+          const QString Size = Name.siblingAtColumn(1).data().toString();
+          const QString Type = Name.siblingAtColumn(2).data().toString();
+          const QString Date = Name.siblingAtColumn(3).data().toString();
+          SCOPED_TRACE(Name.data().toString().toStdString());
+          EXPECT_EQ(Size, Subfolder ? QString() : QStringLiteral("3 байта"));
+          if (Subfolder) {
+            EXPECT_EQ(Type, QStringLiteral("Папка"));
+          }
+          EXPECT_FALSE(HasLatinLetter(Type)) << Type.toStdString();
+          EXPECT_FALSE(HasLatinLetter(Date)) << Date.toStdString();
+          for (int Col = 1; Col < 4; ++Col) {
+            const QString Text = Name.siblingAtColumn(Col).data().toString();
+            EXPECT_GE(Details->columnWidth(Col), Metrics.horizontalAdvance(Text))
+                << Text.toStdString();
+          }
+        }
+        Checked = true;
+        Dialog.reject();
+      });
+  EXPECT_TRUE(Answered);
+  EXPECT_TRUE(Checked);
 }
 
 }  // namespace

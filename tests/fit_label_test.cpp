@@ -88,7 +88,7 @@ TEST(FitLabel, TheFontIsTheLargestThatQtsOwnMeasureFits) {
     Many << QStringLiteral("x%1 = -0.333333333333333").arg(k);
   const QString Texts[] = {QStringLiteral("2.8"), QStringLiteral("-1.23456789012345E-300"),
                            QStringLiteral("-123456789012345"), Many.join(QStringLiteral("; ")),
-                           QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.")};
+                           QStringLiteral("Шаг 1: из базиса выводится x4 (строка 2: -6 < 0).")};
   for (const bool Wrap : {false, true}) {
     // Widths a few pixels apart, so that some sizes fit by a pixel or miss by one.
     for (int Width = 100; Width <= 420; Width += 7) {

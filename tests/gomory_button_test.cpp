@@ -82,9 +82,10 @@ TEST_F(GomoryButtonTest, TheProposalIsWrittenExplainedAppendedAndLogged) {
   EXPECT_EQ(Form->b->Cell(0, 0), QStringLiteral("-5"));
   EXPECT_EQ(Form->Hint->text(),
             QStringLiteral("Сечение Гомори по строке 2: x1 = 1.6, дробная часть 0.6 — наибольшая; "
-                           "дробные части: x3 — 0.2; x4 — 0.6, сечение 0.2·x3 + 0.6·x4 ≥ 0.6. Оно "
-                           "записано через x1, x2 в дополнительное ограничение — нажмите «Добавить "
-                           "ограничение»."));
+                           "дробные части: x3 — 0.2; x4 — 0.6, сечение 0.2·x3 + 0.6·x4 ≥ 0.6. "
+                           "Подстановка x3 = x1 + 2·x2 - 4; x4 = 3·x1 + x2 - 6 даёт -2·x1 - x2 ≤ "
+                           "-5. Оно записано через x1, x2 в дополнительное ограничение — нажмите "
+                           "«Добавить ограничение»."));
   EXPECT_EQ(Problem.ConCount, 2) << "nothing is added before the student says so";
 
   Click(Form->dopogr);

@@ -31,6 +31,10 @@ namespace {
 
 const QString Solved = QStringLiteral("Решение найдено! Спасибо за внимание!");
 const QString NoSolution = QStringLiteral("БДР не существует!!!");
+// How the status line of a batch run held by going back or forth begins.
+const QString HeldLine = QStringLiteral(
+    "Решение остановлено на этом состоянии: F9, Pause или «Пакетный режим» продолжат его "
+    "отсюда.");
 
 class HistoryTest : public FormTest {
  protected:
@@ -42,7 +46,10 @@ class HistoryTest : public FormTest {
   }
   // What the status line said when state k was made: nothing at the entry,
   // then the sentence of the action that made it.
-  QString SaidAt(int k) const { return k == 0 ? QString() : Said[static_cast<std::size_t>(k - 1)]; }
+  // The entry state says what to do next, as it did when the window stood there.
+  QString SaidAt(int k) const {
+    return k == 0 ? Before.front().Hint : Said[static_cast<std::size_t>(k - 1)];
+  }
   // "Далее" and the tick it asks for; the first tick of a mode press likewise.
   void Next() {
     Click(Form->next);
@@ -91,6 +98,20 @@ class HistoryTest : public FormTest {
       EXPECT_EQ(Text, NoSolution);
       AtTheBox = WindowState(*Form);
     });
+  }
+  // A batch run shown again is held: no timer, «Пакетный режим» goes on with
+  // it, and the status line says so.
+  TWindowState Held(TWindowState State) const {
+    State.TimerActive = false;
+    State.Enabled["Paket"] = true;
+    for (TWindowState::TCaption& Caption : State.Captions) {
+      if (Caption.Text == Form->Paket->text() || Caption.Text == Form->ActPaket->text()) {
+        Caption.Enabled = true;
+      }
+    }
+    EXPECT_TRUE(Form->Hint->text().startsWith(HeldLine)) << Form->Hint->text().toStdString();
+    State.Hint = Form->Hint->text();
+    return State;
   }
   // The status line aside: shown again, a state says the sentence of its event.
   void ExpectShown(const TWindowState& Expected, const char* What) {
@@ -270,8 +291,7 @@ TEST_F(HistoryTest, TheResetAfterNoFeasibleSolutionIsUndone) {
     if (Batch) {
       // A batch run comes back held.
       EXPECT_TRUE(Form->ActPause->isChecked());
-      Pivoted.TimerActive = false;
-      Pivoted.Hint = Form->Hint->text();
+      Pivoted = Held(Pivoted);
     }
     ExpectShown(Pivoted, "the pivot before it");
     Click(Form->Back);
@@ -295,6 +315,44 @@ TEST_F(HistoryTest, TheResetAfterNoFeasibleSolutionIsUndone) {
       ADD_FAILURE() << "unexpected box " << Text.toStdString();
     });
   }
+}
+
+// Shown again, each state says what it shows: the reset that «БДР не
+// существует!!!» brought says that it erased the problem; the state before it
+// shows the tableau the failed step found and says that the step was not made;
+// a finished batch run gone back to says that it stands held there, not that
+// it was paused.
+TEST_F(HistoryTest, AfterGoingBackTheStatusLineSpeaksOfTheStateShown) {
+  EnterInfeasibleProblem();
+  Click(Form->Step);
+  RunToEnd();
+  ASSERT_EQ(TakeBoxes().size(), 1u);
+  const QString Reset = Form->Hint->text();
+  const QString Erased =
+      QStringLiteral(" Задача стёрта: «Назад» вернёт её, а новую можно вводить сразу.");
+  ASSERT_TRUE(Reset.startsWith(QStringLiteral("Шаг 2 не выполнен: "))) << Reset.toStdString();
+  ASSERT_TRUE(Reset.endsWith(Erased)) << Reset.toStdString();
+  const QString Failed = Reset.chopped(Erased.size());
+  Click(Form->Back);
+  EXPECT_EQ(Form->Hint->text(), Failed) << "the tableau the failed step found";
+  EXPECT_EQ(Problem.ConCount, 2);
+  Click(Form->Back);
+  EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Шаг 1: из базиса выводится x4")))
+      << Form->Hint->text().toStdString();
+  AltRight();
+  EXPECT_EQ(Form->Hint->text(), Failed);
+  AltRight();
+  EXPECT_EQ(Form->Hint->text(), Reset) << "the reset, as it was said";
+
+  Click(Form->ButRepeat);
+  EnterTypicalProblem();
+  Click(Form->Paket);
+  RunToEnd();
+  ASSERT_EQ(Form->error->text(), Solved);
+  Click(Form->Back);
+  EXPECT_TRUE(Form->Hint->text().startsWith(HeldLine + QStringLiteral(" Шаг 2: ")))
+      << Form->Hint->text().toStdString();
+  EXPECT_FALSE(Form->Hint->text().contains(QStringLiteral("Пауза")));
 }
 
 // A start that fails keeps the log of the run before and makes no state.
@@ -399,7 +457,12 @@ TEST_F(HistoryTest, AResetEndsTheHoldAndGoingBackHoldsTheRunAgain) {
   EXPECT_FALSE(Form->History().Paused());
   EXPECT_FALSE(Form->ActPause->isEnabled());
   EXPECT_FALSE(Form->ActPause->isChecked());
-  EXPECT_TRUE(Form->Hint->text().isEmpty()) << "the status line no longer says the run is held";
+  EXPECT_FALSE(Form->Hint->text().contains(QStringLiteral("Пауза")))
+      << "the status line no longer says the run is held";
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Введите первое ограничение: коэффициенты — в нижнюю строку таблицы G, "
+                           "правую часть — в столбец B; выберите знак и нажмите «Добавить»."))
+      << "but what to do next";
   Click(Form->Back);
   ExpectShown(Held, "the held run");
   EXPECT_TRUE(Form->History().Paused());
@@ -418,11 +481,7 @@ TEST_F(HistoryTest, GoingBackInABatchRunHoldsItAndResumingGoesOnFromThere) {
   EXPECT_FALSE(Form->Timer->isActive());
   EXPECT_TRUE(Form->ActPause->isEnabled());
   EXPECT_TRUE(Form->ActPause->isChecked());
-  EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Пауза")));
-  TWindowState Held = First;
-  Held.TimerActive = false;
-  Held.Hint = Form->Hint->text();
-  ExpectShown(Held, "the first pivot, held");
+  ExpectShown(Held(First), "the first pivot, held");
   Key(Qt::Key_F9);
   EXPECT_TRUE(Form->Timer->isActive());
   EXPECT_EQ(Form->Timer->interval(), 5000);
@@ -550,8 +609,7 @@ TEST_F(HistoryTest, UnderRandomUseBackThenForwardChangesNothing) {
         // Going back or forward stops the timer; a batch run is held.
         Before.TimerActive = false;
         if (Problem.StepMode == 0) {
-          EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Пауза")));
-          Before.Hint = Form->Hint->text();
+          Before = Held(Before);
         }
       }
       return Before;

@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
+#include "window/problem_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,8 +102,8 @@ TEST_F(JournalWindowTest, TheJournalFollowsTheTypicalRunAndItsAddedConstraint) {
                                                      {"Оценка", "1", "1"},
                                                      {"Отношение", "0.333333333333333", "1"}}));
   EXPECT_EQ(Marked(Journal()->Ratios, TCellMark::PivotCell), (std::vector<std::string>{"1,1"}));
-  EXPECT_TRUE(Journal()->Sentence->text().startsWith(
-      QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса; входит x1")));
+  EXPECT_TRUE(Journal()->Sentence->text().startsWith(QStringLiteral(
+      "Шаг 1: из базиса выводится x4 (строка 2: -6 < 0 — наименьшая правая часть); вводится x1")));
   EXPECT_EQ(Journal()->AfterCaption->text(), QStringLiteral("Таблица после шага 1:"));
   EXPECT_EQ(GridTexts(Journal()->After),
             (TGridRows{{"NB", "B", "x1", "x2", "x3", "x4"},
@@ -219,6 +221,45 @@ TEST_F(JournalWindowTest, ARunWithoutAFeasibleSolutionStaysInTheJournalUntilTheN
   EXPECT_EQ(Journal()->Entries->count(), 0);
   FireTick();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Шаг 1: выходит x4, входит x1")});
+}
+
+}  // namespace
+
+namespace {
+
+// A tableau wider than the journal: its sentence still wraps within what the
+// journal shows, and no word of it is out of sight to the right.
+TEST_F(JournalWindowTest, ALongSentenceWrapsWithinTheJournalBesideAWideTableau) {
+  QByteArray Text = "Minimize\n obj:";
+  const int n = 12;
+  for (int j = 1; j <= n; ++j) {
+    Text += " + " + QByteArray::number(j) + " x" + QByteArray::number(j);
+  }
+  Text += "\nSubject To\n";
+  for (int i = 1; i <= n; ++i) {
+    Text += " r" + QByteArray::number(i) + ": x" + QByteArray::number(i) + " + 2 x" +
+            QByteArray::number(i % n + 1) + " >= " + QByteArray::number(i) + "\n";
+  }
+  Text += "End\n";
+  const QTemporaryDir Folder;
+  const QString Path = Folder.filePath(QStringLiteral("wide.lp"));
+  WriteFile(Path, Text);
+  OpenProblemFile(Path);
+  Click(Form->Step);
+  FireTick();
+  Form->ActJournal->trigger();
+  QApplication::processEvents();
+  TJournalWindow* Window = Journal();
+  ASSERT_NE(Window, nullptr);
+  const QWidget* Shown = Window->Sentence->parentWidget()->parentWidget();
+  ASSERT_GT(Window->After->width(), Shown->width()) << "the tableau is the wider";
+  const QLabel* Sentence = Window->Sentence;
+  const QFontMetrics Metrics(Sentence->font());
+  ASSERT_GT(Metrics.horizontalAdvance(Sentence->text()), Shown->width()) << "a long sentence";
+  EXPECT_LE(Sentence->mapTo(Shown, QPoint(Sentence->width(), 0)).x(), Shown->width());
+  EXPECT_GE(Sentence->height(), 2 * Metrics.lineSpacing()) << "it wraps";
+  EXPECT_GE(Sentence->height(), Sentence->heightForWidth(Sentence->width())) << "all in sight";
+  EXPECT_GT(Sentence->width(), Shown->width() / 2) << "over the width in view";
 }
 
 }  // namespace

@@ -217,7 +217,8 @@ TEST_F(LabReportTest, TheHtmlReportHoldsEveryTableauAndTheAnswer) {
   EXPECT_EQ(Texts[Answer + 1],
             QStringLiteral("Оптимум: все правые части неотрицательны. x1 = 1; x2 = 3; Z = 4. "
                            "Проверка: ограничения выполнены (1: 7 ≥ 4; 2: 6 ≥ 6; 3: 1 ≤ 1), "
-                           "x ≥ 0, оценки неотрицательны, c·x = 4 = Z."));
+                           "x ≥ 0, оценки неотрицательны, c·x = 4 = Z. Все x целые — оптимум "
+                           "целочисленный."));
   EXPECT_TRUE(Texts.front().contains(QStringLiteral("Отчёт о решении")));
   EXPECT_TRUE(
       Texts[1].startsWith(QStringLiteral("Программа «Модифицированный двойственный "
@@ -452,7 +453,7 @@ TEST_F(LabReportTest, ALongRunIsReportedShortUnlessTheFullReportIsChosen) {
   const QString Lines = Short.Texts.filter(QStringLiteral("Шаг ")).join(QLatin1Char('\n'));
   for (int Step = 1; Step <= 255; ++Step) {
     EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: выходит ").arg(Step))) << Step;
-    EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: строка ").arg(Step))) << Step;
+    EXPECT_TRUE(Lines.contains(QStringLiteral("Шаг %1: из базиса выводится ").arg(Step))) << Step;
   }
   EXPECT_TRUE(Short.Texts.contains(QStringLiteral("Ответ")));
   EXPECT_TRUE(Short.Texts.contains(QStringLiteral("Последняя таблица:")));

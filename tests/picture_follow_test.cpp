@@ -2,6 +2,8 @@
 // entered so far, then the basic solutions each tick showed, the added
 // constraints, and a new start.
 #include "window/picture_follow.h"
+#include "picture/path_marks.h"
+#include "picture/picture_texts.h"
 #include "picture/picture_window.h"
 #include "support/form_fixture.h"
 
@@ -65,10 +67,15 @@ TEST_F(PictureFollowTest, ThePictureFollowsTheTypicalRunAndItsAddedConstraint) {
   ASSERT_EQ(Picture()->Model().Problem.Added.size(), 1u);
   EXPECT_FALSE(Picture()->Model().Optimal) << "the added row cuts the optimum off";
   ASSERT_TRUE(RunToOutcome());
-  // The tick after the added constraint shows the cut-off point once more, then the new optimum.
-  ExpectPath(Picture()->Model(),
-             Points({{"0", "0"}, {"2", "0"}, {"8/5", "6/5"}, {"8/5", "6/5"}, {"1", "3"}}));
+  // The tick after the added constraint shows the cut-off point once more; the
+  // points are numbered as the journal numbers the steps, step 3 leading to the new optimum.
+  ExpectPath(Picture()->Model(), Points({{"0", "0"}, {"2", "0"}, {"8/5", "6/5"}, {"1", "3"}}));
   EXPECT_TRUE(Picture()->Model().Optimal);
+  const std::vector<TPathMark> Marks = PathMarks(Picture()->Model().Path);
+  ASSERT_EQ(Marks.size(), 4u);
+  EXPECT_EQ(StepsText(Marks.back().Steps), QStringLiteral("3"));
+  const TRunEvents& Events = Session().Log.Events();
+  EXPECT_EQ(Events[Events.size() - 2].Record().Number, 3) << "the journal's step to (1; 3)";
 
   Click(Form->ButRepeat);
   EXPECT_FALSE(Form->ActPicture->isEnabled()) << "nothing entered after the reset";
@@ -82,16 +89,27 @@ TEST_F(PictureFollowTest, ACellThePictureCannotReadLeavesTheStatusLineAlone) {
   EnterRow({"1", "2"}, "4", true);
   Form->ActPicture->trigger();
   EnterCosts({"abc", "1"});
-  const QString Before = Form->Hint->text();
   EnterRow({"3", "1"}, "6", true);
   EXPECT_EQ(Problem.ConCount, 2);
-  EXPECT_EQ(Form->Hint->text(), Before);
+  // The line says what to do next, as after any accepted row, and nothing of the cell.
+  EXPECT_EQ(
+      Form->Hint->text(),
+      QStringLiteral("Ограничений 2, переменных 2: впишите стоимости в строку C и нажмите "
+                     "«Пошаговый режим» или «Пакетный режим» — или введите ещё ограничение."));
 }
 
 TEST_F(PictureFollowTest, ThreeVariablesHaveNoPicture) {
   EnterRow({"1", "1", "1"}, "3", false);
   EXPECT_FALSE(Form->ActPicture->isEnabled());
   EXPECT_EQ(PictureModel(*Form).Problem.VarCount(), 0);
+  // The greyed item says why.
+  EXPECT_EQ(Form->ActPicture->text(), QStringLiteral("&График (для задачи с двумя переменными)"));
+  EXPECT_EQ(Form->ActPicture->toolTip(),
+            QStringLiteral("Рисунок строится в плоскости x1–x2, а в этой задаче 3 переменные."));
+  Click(Form->ButRepeat);
+  EnterRow({"1", "1"}, "3", false);
+  EXPECT_TRUE(Form->ActPicture->isEnabled());
+  EXPECT_EQ(Form->ActPicture->text(), QStringLiteral("&График"));
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ TEST(ProblemFileReading, AddedRowsAreKeptInTheirNumbersOrderAndIntegerMarksKept)
   EXPECT_FALSE(File.Problem.Added[1].GreaterEqual);
   EXPECT_EQ(File.Integer, (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(File.Remarks.contains(
-      "Ограничения dop1, dop2 кнопка «Добавить ограничение» предложит по одному после оптимумов."));
+      "Ограничения dop1, dop2 будут добавлены по одному, каждое после очередного оптимума: оно "
+      "появится в группе «Дополнительное ограничение:», и его добавит кнопка «Добавить "
+      "ограничение»."));
   EXPECT_TRUE(File.Remarks.contains("Целочисленные переменные: x1, x3."));
 }
 
@@ -198,8 +200,15 @@ TEST(ProblemFileReading, WhatGlpkRefusesIsNamedWithItsLineInRussian) {
   } Cases[] = {
       {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 ++ x2 >= 3\nEnd\n", TFileFormat::Lp,
        "Файл «task.lp», строка 4: пропущено имя переменной"},
+      // What is missing is named on its own line, not on the line of the token after it.
       {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 + x2 >=\nEnd\n", TFileFormat::Lp,
-       "Файл «task.lp», строка 5: пропущена правая часть"},
+       "Файл «task.lp», строка 4: пропущена правая часть"},
+      {"Minimize\n obj: x1 + x2\nSubject To\n r1: x1 + 2 x2 >=\n\n\\ next\n r2: x1 >= 1\nEnd\n",
+       TFileFormat::Lp, "Файл «task.lp», строка 4: пропущена правая часть"},
+      {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 + x2\n c2: x1 >= 1\nEnd\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 4: пропущен знак ограничения <=, >= или ="},
+      {"Minimize\n obj: x1 + x2\nSubject To\n c1: x1 + x2 >= End\n", TFileFormat::Lp,
+       "Файл «task.lp», строка 4: пропущена правая часть"},
       {"garbage\n", TFileFormat::Lp, "Файл «task.lp», строка 1: нет слова Minimize или Maximize"},
       {"Minimize\n obj: x1\nSubject To\n c1: x1 >= 1\n c1: x1 >= 2\nEnd\n", TFileFormat::Lp,
        "Файл «task.lp», строка 5: ограничение «c1» задано дважды"},

@@ -90,9 +90,11 @@ class ProblemFileWindowTest : public FormTest {
 };
 
 // The window as its problem leaves it, opened or typed: where the history
-// stands (Назад) and the text the last cell editor saved are no part of it.
+// stands (Назад), the text the last cell editor saved and the status line,
+// which says that a file opened, are no part of it.
 TWindowState ProblemShown(const TWindowState& Window) {
   TWindowState Shown = Window;
+  Shown.Hint.clear();
   Shown.Enabled.erase("Back");
   for (TWindowState::TCaption& Caption : Shown.Captions) {
     if (Caption.Text == MainForm->Back->text() || Caption.Text == MainForm->ActBack->text()) {
@@ -115,12 +117,19 @@ TEST_F(ProblemFileWindowTest, AnOpenedFileIsEnteredAsTypingEntersIt) {
   Fixed.Rows = {{{1, TextToRational("1/3"), 0}, true, 4},
                 {{TextToRational("-2.25"), 1, 1}, false, TextToRational("1E-7")},
                 {{0, 0, 1}, true, TextToRational("0.12345678901234567")}};
-  const TExactProblem Problems[] = {Fixed, RandomFeasibleProblem(Random, 4, 6),
-                                    RandomFeasibleProblem(Random, 7, 7)};
-  for (const TExactProblem& Entered : Problems) {
+  const std::pair<TExactProblem, const char*> Problems[] = {
+      {Fixed, "3 переменные, 3 ограничения"},
+      {RandomFeasibleProblem(Random, 4, 6), "4 переменные, 6 ограничений"},
+      {RandomFeasibleProblem(Random, 7, 7), "7 переменных, 7 ограничений"}};
+  for (const auto& [Entered, Size] : Problems) {
     SCOPED_TRACE(testing::Message() << Entered.VarCount() << " x " << Entered.ConCount());
     const QString File = Written("task.lp", ProblemFileText(Entered, {}, TFileFormat::Lp));
     EXPECT_EQ(Outcome([&] { OpenProblemFile(File); }), QString());
+    // Opening says so, with the size, and what to press next.
+    EXPECT_EQ(Form->Hint->text(),
+              QStringLiteral("Задача открыта из файла «task.lp»: %1. Решение — «Пошаговый режим» "
+                             "или «Пакетный режим».")
+                  .arg(QString::fromUtf8(Size)));
     const TWindowState Opened = WindowState(*Form);
     EXPECT_EQ(Problem.VarCount, Entered.VarCount());
     EXPECT_EQ(Problem.ConCount, Entered.ConCount());

@@ -3,6 +3,7 @@
 // recent files through the real menu; values that do not read as they should
 // give the defaults without a word.
 #include "files/file_access.h"
+#include "platform/dialogs.h"
 #include "support/editor_input.h"
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -53,8 +55,14 @@ class SettingsTest : public FormTest {
   }
 
   // The program ends as a user ends it, and starts again with what it kept.
+  // The program ended and started again; work it asks about is not kept.
   void Restart() {
+    SetAnswerHook([](const QString&) { return QMessageBox::Discard; });
     Form->close();
+    SetAnswerHook({});
+    for (const RecordedBox& Box : TakeBoxes()) {
+      EXPECT_EQ(Box.Text, QStringLiteral("Сохранить задачу?"));
+    }
     delete Form;
     Form = new TMainForm();
     Form->show();

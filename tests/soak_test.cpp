@@ -733,6 +733,14 @@ void SoakTest::CheckBox(const RecordedBox& Box) {
     EXPECT_EQ(Box.Caption, NoFeasibleSolution);
     return;
   }
+  // The one question a random walk meets: a row the problem has is added
+  // again; the walk says no, as Escape does.
+  if (Box.Kind == BoxKind::Question) {
+    EXPECT_EQ(Box.Caption, QStringLiteral("Добавить ограничение"));
+    EXPECT_TRUE(Box.Text.contains(QStringLiteral(" уже есть в задаче: это строка ")))
+        << Box.Text.toStdString();
+    return;
+  }
   EXPECT_EQ(Box.Caption, QCoreApplication::applicationName());
   if (Box.Text == QStringLiteral("Floating point overflow.") ||
       Box.Text == QStringLiteral("Invalid floating point operation.")) {

@@ -1,3 +1,4 @@
+#include "history/journal_entry.h"
 #include "platform/number_text.h"
 #include "support/editor_input.h"
 #include "support/file_problems.h"
@@ -83,6 +84,22 @@ TEST_F(StatusLineTest, EveryPressThatDoesNotApplySaysWhy) {
        },
        [](TMainForm* F) { return F->dopogr; },
        {EmptyRhs, "B дополнительного ограничения"}},
+      // A refused start names its cell beside the label's message, in the window's words.
+      {"a start with a zero right-hand side",
+       [this] {
+         EnterTypicalProblem();
+         TypeIntoCell(Form->TableB, 0, 1, "0");
+       },
+       [](TMainForm* F) { return F->Step; },
+       {"Правая часть строки 2 (столбец B) равна 0", "число, отличное от нуля"}},
+      {"a start with a negative cost",
+       [this] {
+         EnterTypicalProblem();
+         TypeIntoCell(Form->TableCP, 1, 0, "-1");
+       },
+       [](TMainForm* F) { return F->Paket; },
+       {"Строка CP — это строка C над таблицей («C | П»)",
+        "стоимость x2 в ней отрицательна («-1»)"}},
       {"the added constraint with a zero right-hand side",
        [this] {
          SolveTypicalProblem();
@@ -107,12 +124,15 @@ TEST_F(StatusLineTest, EveryPressThatDoesNotApplySaysWhy) {
   }
 }
 
-TEST_F(StatusLineTest, APressThatAppliesStartsWithAnEmptyStatusLine) {
+// The refusal goes; the line then says what to do next.
+TEST_F(StatusLineTest, APressThatAppliesTakesTheRefusalOff) {
   Click(Form->Add);
   ASSERT_TRUE(Form->Hint->text().contains(EmptyRhs));
   EnterRow({"1", "2"}, "4", false);
   EXPECT_EQ(Problem.ConCount, 1);
-  EXPECT_EQ(Form->Hint->text(), QString());
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Ограничений пока 1, а переменных 2: введите ещё 1 — в строку 2 "
+                           "таблицы G и столбца B, затем «Добавить»."));
 }
 
 // Finds the first cell whose text does not read: the box stays, and the status
@@ -302,6 +322,106 @@ TEST_F(StatusLineTest, EveryMessageFitsTheStatusLineAtEveryZoom) {
       EXPECT_LE(Form->Hint->heightForWidth(Form->Hint->width()), Form->Hint->height());
     }
   }
+}
+
+// No state leaves the line silent: each says which press goes on from it.
+TEST_F(StatusLineTest, EveryStateSaysWhatToDoNext) {
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Введите первое ограничение: коэффициенты — в нижнюю строку таблицы G, "
+                           "правую часть — в столбец B; выберите знак и нажмите «Добавить»."))
+      << "a new window";
+  EnterTypicalProblem();
+  EXPECT_EQ(
+      Form->Hint->text(),
+      QStringLiteral("Ограничений 2, переменных 2: впишите стоимости в строку C и нажмите "
+                     "«Пошаговый режим» или «Пакетный режим» — или введите ещё ограничение."));
+  // A batch run says when its first step comes.
+  Click(Form->Paket);
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Пакетный режим: первый шаг — через 5 секунд, затем каждые 5 секунд; "
+                           "остановить — F9 или Pause."));
+  // Held, it goes on by «Пакетный режим» too.
+  Form->ActPause->trigger();
+  EXPECT_FALSE(Form->Timer->isActive());
+  ASSERT_TRUE(Form->Paket->isEnabled());
+  EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Пауза: F9 или Pause")));
+  Click(Form->Paket);
+  EXPECT_TRUE(Form->Timer->isActive()) << "going on";
+  EXPECT_EQ(Form->Timer->interval(), 5000);
+  EXPECT_FALSE(Form->Paket->isEnabled());
+  EXPECT_EQ(Session().Log.Position(), 0) << "going on starts no new run";
+  RunToEnd();
+  ASSERT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
+  // Opening the group of the added constraint says what to type and press.
+  Click(Form->dopogr);
+  EXPECT_EQ(Form->Hint->text(),
+            QStringLiteral("Впишите ограничение вида <=: коэффициенты — в строку G группы "
+                           "«Дополнительное ограничение:», правую часть — в её клетку B, и нажмите "
+                           "«Добавить ограничение» ещё раз."));
+  Click(Form->ButRepeat);
+  EXPECT_TRUE(Form->Hint->text().startsWith(QStringLiteral("Введите первое ограничение")));
+}
+
+// x1 + x2 <= 1 cuts off every point of the typical problem: the step that
+// finds no feasible solution names that row as the cause, in the status line
+// and in the journal; after the reset the line says so and Назад brings the
+// problem back.
+TEST_F(StatusLineTest, AnAddedRowThatLeavesNoFeasibleSolutionIsNamedAsTheCause) {
+  SolveTypicalProblem();
+  AddConstraint({"1", "1"}, "1");
+  const QString Cause = QStringLiteral(
+      "Причина — ограничение строки 3, добавленное последним (x1 + x2 ≤ 1): без него оптимум был, "
+      "вместе с остальными его не выполнить.");
+  QString AtTheBox;
+  SetBoxHook([&](BoxKind, const QString&, const QString&) { AtTheBox = Form->Hint->text(); });
+  Click(Form->Step);
+  RunToEnd();
+  EXPECT_TRUE(AtTheBox.contains(QStringLiteral("допустимого базисного решения нет. ") + Cause))
+      << AtTheBox.toStdString();
+  ASSERT_EQ(Problem.ConCount, 0) << "reset";
+  EXPECT_TRUE(Form->Hint->text().endsWith(
+      Cause + QStringLiteral(" Задача стёрта: «Назад» вернёт её, а новую можно вводить сразу.")))
+      << Form->Hint->text().toStdString();
+  const TRunEvents& Events = Session().Log.Events();
+  const TJournalEntry Entry =
+      JournalEntry(Session().Log, static_cast<int>(Events.size()) - 1, Form->NumberView());
+  EXPECT_TRUE(Entry.Sentence.endsWith(Cause)) << Entry.Sentence.toStdString();
+  Click(Form->Back);
+  EXPECT_EQ(Problem.ConCount, 3) << "the problem with its added row back";
+  EXPECT_TRUE(Form->Hint->text().endsWith(Cause)) << Form->Hint->text().toStdString();
+}
+
+// A Gomory cut that leaves no feasible solution says that the integer
+// problem has none: 2 x1 + 2 x2 = 1 has no integer point.
+TEST_F(StatusLineTest, AGomoryCutThatLeavesNoFeasibleSolutionMeansNoIntegerSolution) {
+  EnterRow({"2", "2"}, "1", true);
+  EnterRow({"2", "2"}, "1", false);
+  EnterCosts({"1", "1"});
+  ASSERT_TRUE(RunToOutcome());
+  Click(Form->Gomory);
+  Click(Form->dopogr);
+  EXPECT_FALSE(RunToOutcome());
+  EXPECT_TRUE(Form->Hint->text().contains(
+      QStringLiteral(" Это сечение Гомори, а оно не отсекает ни одной целой точки: у задачи нет "
+                     "целочисленного решения.")))
+      << Form->Hint->text().toStdString();
+}
+
+// After the last Gomory cut the optimum says that it is integer.
+TEST_F(StatusLineTest, TheOptimumAfterTheLastCutSaysItIsInteger) {
+  const QString Integer = QStringLiteral("Все x целые — оптимум целочисленный.");
+  SolveTypicalProblem();
+  EXPECT_FALSE(Form->Hint->text().contains(Integer)) << "x = (1.6; 1.2)";
+  int Cuts = 0;
+  while (Form->Gomory->isEnabled() && Cuts < 5) {
+    EXPECT_FALSE(Form->Hint->text().contains(Integer));
+    Click(Form->Gomory);
+    Click(Form->dopogr);
+    ASSERT_TRUE(RunToOutcome());
+    ++Cuts;
+  }
+  EXPECT_GT(Cuts, 0);
+  EXPECT_TRUE(Form->Hint->text().endsWith(Integer)) << Form->Hint->text().toStdString();
 }
 
 }  // namespace

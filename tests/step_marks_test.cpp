@@ -3,8 +3,12 @@
 // takes, and the row of an added constraint, as the real window shows them.
 #include "platform/cell_marks.h"
 #include "support/cycling_problems.h"
+#include "support/exact_problems.h"
 #include "support/form_fixture.h"
 #include "support/problem_entry.h"
+#include "support/random_problems.h"
+#include "window/marked_cells.h"
+#include "window/window_design.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +17,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cstdlib>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +196,126 @@ TEST_F(StepMarksTest, TheNextRowIsTheOneTheRuleAgainstCyclingTakes) {
   }
   EXPECT_TRUE(AntiCycling) << "the example reaches the rule";
   EXPECT_EQ(Framed.back(), 0) << "after the optimum";
+}
+
+// The pivot cell and the status line name the same number. Where the grids
+// show the tableau's own column after the step (an entering slack of the
+// revised step, every column of the full tableau) the cell holds 1, and the
+// sentence and the cell's tooltip say so beside the pivot element.
+TEST_F(StepMarksTest, ThePivotCellAndItsSentenceNameTheSameNumber) {
+  EnterProblem(*Form, Beale());
+  Click(Form->Step);
+  int Shown = 0;
+  int Unit = 0;
+  int Full = 0;
+  const auto Check = [&] {
+    const std::optional<TStepRecord> Pivot = LastPivot(Session().Log);
+    if (!Pivot || Session().Log.Events().back().Kind != TRunEvent::TKind::Step ||
+        Session().Log.Events().back().Step.Outcome() != TStepOutcome::Pivot) {
+      return;
+    }
+    SCOPED_TRACE("step " + std::to_string(Pivot->Number));
+    Full += Pivot->Kind == TStepKind::FullTableau ? 1 : 0;
+    const QString Element = ShownText(Pivot->PivotElement, Form->NumberView());
+    const QString Cell = Form->TableGB->Cell(Pivot->EnteringVariable - 1, Pivot->PivotRow - 1);
+    ASSERT_TRUE(Form->TableGB->Marks(Pivot->EnteringVariable - 1, Pivot->PivotRow - 1)
+                    .testFlag(TCellMark::PivotCell));
+    const QString ToolTip =
+        Form->TableGB->model()
+            ->data(Form->TableGB->model()->index(Pivot->PivotRow - 1, Pivot->EnteringVariable - 1),
+                   Qt::ToolTipRole)
+            .toString();
+    EXPECT_TRUE(ToolTip.contains(
+        QStringLiteral("Ведущий элемент шага %1: %2").arg(Pivot->Number).arg(Element)))
+        << ToolTip.toStdString();
+    const QString Said = Form->Hint->text();
+    if (Cell == Element) {
+      ++Shown;
+      EXPECT_TRUE(Said.endsWith(QStringLiteral("ведущий элемент %1.").arg(Element)))
+          << Said.toStdString();
+    } else {
+      ++Unit;
+      EXPECT_EQ(Cell, QStringLiteral("1"));
+      EXPECT_TRUE(Said.endsWith(
+          QStringLiteral("ведущий элемент %1 (после шага в его клетке 1).").arg(Element)))
+          << Said.toStdString();
+      EXPECT_TRUE(ToolTip.contains(QStringLiteral("в клетке 1"))) << ToolTip.toStdString();
+    }
+  };
+  RunToEnd(200, Check);
+  ASSERT_EQ(Form->error->text(), QStringLiteral("Решение найдено! Спасибо за внимание!"));
+  // The full tableau after an added row: every entering column is the tableau's own.
+  AddConstraint({"", "1", ""}, "1");
+  Click(Form->Step);
+  RunToEnd(200, Check);
+  EXPECT_GT(Shown, 0) << "structural columns entered the revised steps";
+  EXPECT_GT(Unit, Full) << "slacks entered the revised steps";
+  EXPECT_GT(Full, 0) << "the full tableau took a step";
+}
+
+// Whether the whole cell lies inside the grid's viewport.
+bool InView(const TStringGrid* Grid, int Col, int Row) {
+  return Grid->viewport()->rect().contains(CellRect(Grid, Col, Row));
+}
+
+// Forty rows, of which the grids show about four: step 1 takes row 40 and
+// frames row 38 for step 2. After each step, and after going back and
+// forth, the pivot cell and the frame are in view, whatever was in view
+// before.
+TEST_F(StepMarksTest, ThePivotInRow40AndTheNextFrameAreScrolledIntoView) {
+  std::vector<TExactRow> Rows(40, Row({"1", "1"}, ">=", "1"));
+  Rows[37] = Row({"0", "1"}, ">=", "5");
+  Rows[39] = Row({"1", "0"}, ">=", "10");
+  EnterProblem(*Form, Lp({"1", "1"}, Rows));
+  Click(Form->Step);
+  EXPECT_TRUE(InView(Form->TableB, 0, 39)) << "the frame of the first step's row";
+  const auto ExpectAfterStep1 = [&](const char* When) {
+    SCOPED_TRACE(When);
+    ASSERT_TRUE(Form->TableGB->Marks(0, 39).testFlag(TCellMark::PivotCell));
+    EXPECT_TRUE(InView(Form->TableGB, 0, 39)) << "the pivot cell";
+    EXPECT_TRUE(InView(Form->TableB, 0, 37)) << "the frame of row 38";
+    EXPECT_TRUE(Form->TableB->Marks(0, 37).testFlag(TCellMark::NextPivotRow));
+  };
+  Form->TableGB->ScrollHome();
+  NextTick();
+  ExpectAfterStep1("step 1");
+  Form->TableGB->ScrollHome();
+  NextTick();
+  ASSERT_TRUE(Form->TableGB->Marks(1, 37).testFlag(TCellMark::PivotCell));
+  EXPECT_TRUE(InView(Form->TableGB, 1, 37)) << "step 2's pivot cell";
+  EXPECT_EQ(Form->TableB->verticalScrollBar()->value(), Form->TableGB->verticalScrollBar()->value())
+      << "the partners scroll together";
+  Form->TableGB->ScrollHome();
+  Click(Form->Back);
+  ExpectAfterStep1("back to step 1");
+  Form->TableGB->ScrollHome();
+  Form->ActForward->trigger();
+  EXPECT_TRUE(InView(Form->TableGB, 1, 37)) << "forward to step 2";
+}
+
+// A larger run, step by step: the pivot cell, its row and column in the
+// grids beside G, and the next row's frame whenever it fits with the pivot.
+TEST_F(StepMarksTest, EveryPivotCellOfALargeRunIsInView) {
+  std::mt19937_64 Random(28);
+  EnterProblem(*Form, RandomFeasibleProblem(Random, 12, 16));
+  Click(Form->Step);
+  const int RowsInView = Form->TableGB->viewport()->height() / CellHeight;
+  int Steps = 0;
+  RunToEnd(200, [&] {
+    const TMarkedStep Step = LastMarkedStep(Session().Log, Session().Run);
+    if (Step.Entering == 0) {
+      return;
+    }
+    ++Steps;
+    SCOPED_TRACE("step " + std::to_string(Steps));
+    EXPECT_TRUE(InView(Form->TableGB, Step.Entering - 1, Step.Row - 1));
+    EXPECT_TRUE(InView(Form->TableB, 0, Step.Row - 1));
+    EXPECT_TRUE(InView(Form->TableCP, Step.Entering - 1, 0));
+    if (Step.NextRow > 0 && std::abs(Step.NextRow - Step.Row) < RowsInView) {
+      EXPECT_TRUE(InView(Form->TableB, 0, Step.NextRow - 1));
+    }
+  });
+  EXPECT_GT(Steps, 3);
 }
 
 TEST_F(StepMarksTest, NoMarkOutsideARun) {

@@ -291,10 +291,11 @@ TEST_F(VariantsWindowTest, TheFieldsKeepToTheirLimits) {
     Answered = true;
     QTest::mouseClick(Dialog->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
   });
+  const QString Hint = Form->Hint->text();
   Form->ActVariants->trigger();
   EXPECT_TRUE(Answered);
   EXPECT_TRUE(TakeBoxes().empty());
-  EXPECT_TRUE(Form->Hint->text().isEmpty()) << "a cancelled dialog does nothing";
+  EXPECT_EQ(Form->Hint->text(), Hint) << "a cancelled dialog does nothing";
 }
 
 }  // namespace

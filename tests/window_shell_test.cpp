@@ -6,14 +6,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -247,10 +251,13 @@ TEST_F(WindowShellTest, KeysReachTheirMenuItems) {
   EXPECT_EQ(Help->parentWidget(), Form) << "it closes with the program";
   const QTextBrowser* Text = Help->findChild<QTextBrowser*>();
   ASSERT_NE(Text, nullptr);
-  for (const char* Part : {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза",
-                           "Строка состояния", "Крупнее"}) {
+  for (const char* Part :
+       {"Ввод задачи", "Решение", "Отметки шага", "Назад", "Пауза", "Строка состояния", "Крупнее",
+        "Файлы задач", "dop1", "Сохранить задачу?", "Журнал решения", "График", "Вперёд"}) {
     EXPECT_TRUE(Text->toPlainText().contains(QString::fromUtf8(Part))) << Part;
   }
+  // A variable leaves the basis, not a row.
+  EXPECT_FALSE(Text->toPlainText().simplified().contains(QStringLiteral("строка выводится")));
   Form->ActHelp->trigger();
   EXPECT_EQ(Form->findChildren<QTextBrowser*>().size(), 1) << "one guide window, shown again";
 
@@ -393,6 +400,57 @@ TEST_F(WindowShellTest, AtEveryZoomEveryCaptionFitsAndNothingLeavesTheWindow) {
   }
 }
 
+// On a laptop's 1366 x 768 the window never leaves the screen's room, at any
+// zoom: the status line stays in sight under the panel, and the panel, larger
+// than the room at 200 %, scrolls inside the window, so that every control
+// can be brought into view. The window may be made smaller, never larger than
+// all it holds.
+TEST_F(WindowShellTest, TheWindowFitsASmallScreenAtEveryZoom) {
+  QScreen* Laptop = nullptr;
+  for (QScreen* Screen : QGuiApplication::screens()) {
+    if (Screen->size() == QSize(1366, 768)) {
+      Laptop = Screen;
+    }
+  }
+  ASSERT_NE(Laptop, nullptr) << "the tests' offscreen platform has a laptop's screen";
+  Form->windowHandle()->setScreen(Laptop);
+  Form->move(Laptop->availableGeometry().topLeft() + QPoint(300, 200));
+  QApplication::processEvents();
+  ASSERT_EQ(Form->screen(), Laptop);
+  auto* Area = Form->findChild<QScrollArea*>();
+  ASSERT_NE(Area, nullptr);
+  for (int Percent = MinZoom; Percent <= MaxZoom; Percent += ZoomStep) {
+    SCOPED_TRACE(Percent);
+    Form->SetZoom(Percent);
+    QApplication::processEvents();
+    EXPECT_TRUE(Laptop->availableGeometry().contains(Form->frameGeometry()));
+    EXPECT_EQ(Form->Hint->height(), Scaled(HintHeight, Percent));
+    EXPECT_EQ(Form->Hint->geometry().bottom(), Form->rect().bottom()) << "the status line in sight";
+    EXPECT_EQ(Form->Hint->width(), Form->width());
+    const bool Scrolls = Form->Panel1->width() > Area->viewport()->width() ||
+                         Form->Panel1->height() > Area->viewport()->height();
+    EXPECT_EQ(Scrolls, Percent > 100) << "only what does not fit scrolls";
+    for (QWidget* Control : std::initializer_list<QWidget*>{Form->Gomory, Form->Big, Form->TableNF,
+                                                            Form->Step, Form->Z}) {
+      // The whole control: a grid's own focus would bring only its current cell.
+      const QPoint Centre = Control->mapTo(Form->Panel1, Control->rect().center());
+      Area->ensureVisible(Centre.x(), Centre.y(), Control->width() / 2 + 1,
+                          Control->height() / 2 + 1);
+      const QRect InView(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
+      EXPECT_TRUE(Area->viewport()->rect().contains(InView)) << Control->metaObject()->className();
+    }
+  }
+  ASSERT_EQ(Form->Zoom(), 200);
+  EXPECT_EQ(Form->maximumSize(),
+            QSize(1600, Form->Menu->heightForWidth(1600) + 1100 + Scaled(HintHeight, 200)));
+  Form->resize(640, 480);
+  QApplication::processEvents();
+  EXPECT_EQ(Form->size(), QSize(640, 480)) << "the user may make it smaller";
+  EXPECT_EQ(Form->Hint->geometry().bottom(), 479);
+  Form->resize(4000, 4000);
+  EXPECT_EQ(Form->size(), Form->maximumSize()) << "no larger than all it holds";
+}
+
 // ------------------------------------------------------- the message labels
 
 TEST_F(WindowShellTest, ZIsNeverClipped) {
@@ -422,7 +480,7 @@ TEST_F(WindowShellTest, TheStatusLineIsNeverClipped) {
   auto* Hint = qobject_cast<TFitLabel*>(Form->Hint);
   ASSERT_NE(Hint, nullptr);
   ASSERT_TRUE(Hint->wordWrap());
-  const QString Short = QStringLiteral("Шаг 1: строка 2 (x4 = -6 < 0) выводится из базиса.");
+  const QString Short = QStringLiteral("Шаг 1: из базиса выводится x4 (строка 2: -6 < 0).");
   QStringList Values;
   for (int k = 1; k <= 40; ++k)
     Values << QStringLiteral("x%1 = -0.333333333333333").arg(k);

@@ -1,7 +1,10 @@
 #include "additional/added_constraint.h"
 #include "additional/gomory_proposal.h"
 #include "method/exact_run.h"
+#include "method/problem_text.h"
 #include "method/rational.h"
+#include "method/same_constraint.h"
+#include "platform/dialogs.h"
 #include "sentences/step_explanation.h"
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
@@ -10,6 +13,8 @@
 #include "window/pending_constraints.h"
 #include "window/step_marks.h"
 #include "window/window_history.h"
+
+#include <QLabel>
 
 #include <utility>
 
@@ -55,6 +60,29 @@ void TMainForm::dopogrClick(QObject*) {
     Refuse(TRefusal::EmptyAddedRightHandSide);
     return;
   }
+  // A row the problem has already is added again only when asked for.
+  if (const int Repeated = RepeatedRow(S.Run.Problem(), Row); Repeated > 0) {
+    const QString Text = ConstraintText(Row, S.View);
+    const QMessageBox::StandardButton Answer = AskQuestion(
+        QStringLiteral("Ограничение %1 уже есть в задаче: это строка %2. Добавить его ещё раз?")
+            .arg(Text)
+            .arg(Repeated),
+        QStringLiteral("Добавить ограничение"), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No);
+    if (Answer != QMessageBox::Yes) {
+      Hint->setText(QStringLiteral("Ограничение %1 не добавлено: оно повторяет строку %2. Впишите "
+                                   "в группу «Дополнительное ограничение:» другое.")
+                        .arg(Text)
+                        .arg(Repeated));
+      return;
+    }
+  }
+  AppendConstraint(Row, Origin, Note);
+}
+
+void TMainForm::AppendConstraint(const TExactRow& Row, const QString& Origin, const QString& Note) {
+  TSession& S = FSession;
+  const int n = Problem.VarCount;
   TExactRun Extended = S.Run;
   Extended.AddConstraint(Row);
   const TRecordedAction Recorded;
@@ -73,6 +101,7 @@ void TMainForm::dopogrClick(QObject*) {
   // The grids show the run, the new row and column included.
   ShowTableau();
   MarkRun(*this);
+  ShowMarksInView(*this);
   S.NoteBeforeNextEvent = Note;
   ExplainRunEvent(ExplainAddedConstraint(Row, S.Run, S.View));
   emit RunChanged();

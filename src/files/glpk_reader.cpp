@@ -9,6 +9,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -119,6 +121,79 @@ bool Read(glp_prob* Lp, TFileFormat Format, int MpsFormat, const std::string& Na
   return false;
 }
 
+// GLPK's LP reader names the line of the token it read next. When something
+// is missing and that token opens its line, what is missing belongs after the
+// token before it, which may stand lines earlier ("r1: x1 + 2 x2 >=" with the
+// next row below): the line of that token is the one named.
+bool Missing(const TRefusal& Refusal) {
+  return Refusal.Reason.compare(0, 8, "missing ") == 0;
+}
+
+bool NameCharacter(char C) {
+  return std::isalnum(static_cast<unsigned char>(C)) || std::strchr("!\"#$%&()/,.;?@_`'{}|~", C);
+}
+
+// Where the first token of Line ends in Text: a name or number, a sign of
+// two characters or one character; -1 when the line holds none.
+qsizetype FirstTokenEnd(const QByteArray& Text, qsizetype Line) {
+  qsizetype At = Line;
+  while (At < Text.size() && Text[At] != '\n' &&
+         std::isspace(static_cast<unsigned char>(Text[At]))) {
+    ++At;
+  }
+  if (At >= Text.size() || Text[At] == '\n' || Text[At] == '\\') {
+    return -1;
+  }
+  if (NameCharacter(Text[At])) {
+    while (At < Text.size() && NameCharacter(Text[At])) {
+      ++At;
+    }
+    return At;
+  }
+  const QByteArray Two = Text.mid(At, 2);
+  return At + (Two == "<=" || Two == ">=" || Two == "=<" || Two == "=>" ? 2 : 1);
+}
+
+// The line before Line that holds a token, lines counted from 1; 0 for none.
+int LineOfTokenBefore(const QList<QByteArray>& Lines, int Line) {
+  for (int k = Line - 1; k >= 1; --k) {
+    const QByteArray Text = Lines.value(k - 1);
+    if (!Text.left(Text.indexOf('\\') < 0 ? Text.size() : Text.indexOf('\\')).trimmed().isEmpty()) {
+      return k;
+    }
+  }
+  return 0;
+}
+
+// Refusal's line, or the line of the token before when the token GLPK read
+// next opens its line: a line break after that token, read again, leaves the
+// refusal on the same line only then.
+int MissingLine(const QByteArray& Body, const TRefusal& Refusal) {
+  const QList<QByteArray> Lines = Body.split('\n');
+  qsizetype Start = 0;
+  for (int k = 1; k < Refusal.Line; ++k) {
+    Start = Body.indexOf('\n', Start) + 1;
+  }
+  const qsizetype End = FirstTokenEnd(Body, Start);
+  const int Before = LineOfTokenBefore(Lines, Refusal.Line);
+  if (End < 0 || Before == 0) {
+    return Refusal.Line;
+  }
+  QByteArray Probe = Body;
+  Probe.insert(End, '\n');
+  TMemoryCopy Copy;
+  if (!Copy.Hold(Probe)) {
+    return Refusal.Line;
+  }
+  TGlpkProblem Lp(glp_create_prob());
+  TRefusal Again;
+  if (Read(Lp.get(), TFileFormat::Lp, GLP_MPS_FILE, Copy.Name(), Again) ||
+      Again.Reason != Refusal.Reason || Again.Line != Refusal.Line) {
+    return Refusal.Line;
+  }
+  return Before;
+}
+
 }  // namespace
 
 TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QString& Path) {
@@ -152,6 +227,9 @@ TGlpkProblem ReadWithGlpk(const QByteArray& Text, TFileFormat Format, const QStr
     if (FixedRefusal.Line > Refusal.Line) {
       Refusal = FixedRefusal;
     }
+  }
+  if (Format == TFileFormat::Lp && Missing(Refusal)) {
+    Refusal.Line = MissingLine(Body, Refusal);
   }
   const QString Reason = RefusalReason(Refusal, Body);
   //: %1 is the file's name, %2 the line's number, %3 why the line is refused

@@ -364,11 +364,19 @@ class TReading {
       FResult.Problem.Added.push_back(std::move(Added));
       Names << Text(Name);
     }
-    if (!Names.isEmpty()) {
+    if (Names.size() == 1) {
       FRemarks << QCoreApplication::translate(
                       "FileMessages",
-                      "Ограничения %1 кнопка «Добавить ограничение» предложит по одному "
-                      "после оптимумов.")
+                      "Ограничение %1 будет добавлено после оптимума: оно появится в группе "
+                      "«Дополнительное ограничение:», и его добавит кнопка «Добавить "
+                      "ограничение».")
+                      .arg(Names.front());
+    } else if (Names.size() > 1) {
+      FRemarks << QCoreApplication::translate(
+                      "FileMessages",
+                      "Ограничения %1 будут добавлены по одному, каждое после очередного "
+                      "оптимума: оно появится в группе «Дополнительное ограничение:», и его "
+                      "добавит кнопка «Добавить ограничение».")
                       .arg(Names.join(QStringLiteral(", ")));
     }
   }

@@ -7,7 +7,28 @@ QString ExplainEvent(const TRunLog& Log, int Index, TNumberView View) {
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
     return ExplainAddedConstraint(Event.Added, Log.RunAfter(Index + 1), View);
   }
-  return ExplainStep(Event.Record(), Log.RunAfter(Index), View);
+  return ExplainStep(Event.Record(), Log.RunAfter(Index), View) + CutRemark(Log, Index);
+}
+
+QString CutRemark(const TRunLog& Log, int Index) {
+  const TRunEvents& Events = Log.Events();
+  const TRunEvent& Event = Events[static_cast<std::size_t>(Index)];
+  if (Event.Kind != TRunEvent::TKind::Step ||
+      Event.Step.Outcome() != TStepOutcome::NoFeasibleSolution) {
+    return {};
+  }
+  for (int k = Index - 1; k >= 0; --k) {
+    const TRunEvent& Before = Events[static_cast<std::size_t>(k)];
+    if (Before.Kind == TRunEvent::TKind::AddedConstraint) {
+      // A proposed cut added as proposed keeps its derivation.
+      return Before.Origin.isEmpty()
+                 ? QString()
+                 : QStringLiteral(
+                       " Это сечение Гомори, а оно не отсекает ни одной целой точки: у "
+                       "задачи нет целочисленного решения.");
+    }
+  }
+  return {};
 }
 
 QString ExplainEvent(const TRunEvent& Event, const TExactRun& After, TNumberView View) {

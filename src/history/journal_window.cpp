@@ -5,6 +5,7 @@
 #include "platform/string_grid.h"
 #include "platform/table_grid.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -35,7 +36,7 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Pa
   Entries->setMinimumWidth(220);
 
   auto* Page = new QWidget;
-  auto* Column = new QVBoxLayout(Page);
+  auto* Column = FColumn = new QVBoxLayout(Page);
   BeforeCaption = AddTextLabel(Page, Column, true);
   Before = AddTableGrid(Page, Column);
   RatiosCaption = AddTextLabel(Page, Column, true);
@@ -46,9 +47,14 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Pa
   AfterCaption = AddTextLabel(Page, Column, true);
   After = AddTableGrid(Page, Column);
   Column->addStretch();
+  FTexts = {BeforeCaption, RatiosCaption, Sentence, Student, Origin, AfterCaption};
+  for (QLabel* Label : FTexts) {
+    Column->setAlignment(Label, Qt::AlignLeft);
+  }
   FScroll = new QScrollArea(this);
   FScroll->setWidget(Page);
   FScroll->setWidgetResizable(true);
+  FScroll->viewport()->installEventFilter(this);
 
   auto* Split = new QSplitter(this);
   Split->addWidget(Entries);
@@ -62,6 +68,21 @@ TJournalWindow::TJournalWindow(const TRunLog& Log, TNumberView View, QWidget* Pa
   connect(Entries, &QListWidget::currentRowChanged, this, &TJournalWindow::ShowEntry);
   resize(980, 640);
   Follow(View);
+}
+
+bool TJournalWindow::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FScroll->viewport() && Event->type() == QEvent::Resize) {
+    FitTextsToView();
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+void TJournalWindow::FitTextsToView() {
+  const QMargins Margins = FColumn->contentsMargins();
+  const int Width = FScroll->viewport()->width() - Margins.left() - Margins.right();
+  for (QLabel* Label : FTexts) {
+    Label->setFixedWidth(std::max(Width, 1));
+  }
 }
 
 void TJournalWindow::Follow(TNumberView View) {

@@ -5,9 +5,12 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QListWidget;
 class QScrollArea;
+class QVBoxLayout;
 class TStringGrid;
 
 // The journal of the run: a window of its own (also when it has a parent),
@@ -38,8 +41,15 @@ class TJournalWindow : public QWidget {
  private:
   void ShowEntry(int k);
 
+  // The texts wrap within the width in view, however wide the tableaux are.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void FitTextsToView();
+
   const TRunLog& FLog;
   // The view the entries are written in, as Follow last gave it.
   TNumberView FView;
   QScrollArea* FScroll;
+  QVBoxLayout* FColumn;
+  // The captions and the sentences, which wrap.
+  std::vector<QLabel*> FTexts;
 };

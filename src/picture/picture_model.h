@@ -20,8 +20,9 @@ inline bool operator!=(const TExactPoint& A, const TExactPoint& B) {
 }
 
 // What the picture shows: the problem (two variables, its added constraints
-// included) and the run so far. Path holds the basic solution (x1, x2) of every
-// step shown, in order, the first being the starting basis and the last the
+// included) and the run so far. Path holds the basic solution (x1, x2) that
+// the window showed after each number of steps: Path[k] after k steps (step k
+// of the journal led to it), the first the starting basis and the last the
 // current one; it is empty before a run. Optimal says that the last one is an
 // optimum of the problem with every constraint it now has. Numbers is the view
 // its texts write numbers in.

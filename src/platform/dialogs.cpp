@@ -15,6 +15,16 @@ BoxHook& Hook() {
   return Instance;
 }
 
+AnswerHook& Answer() {
+  static AnswerHook Instance;
+  return Instance;
+}
+
+// What Escape gives in a box with these buttons.
+QMessageBox::StandardButton EscapeAnswer(QMessageBox::StandardButtons Buttons) {
+  return Buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+}
+
 // Room beside the caption for the title bar's icon and buttons.
 constexpr int TitleBarButtons = 150;
 
@@ -52,6 +62,28 @@ void ShowBox(BoxKind Kind, const QString& Text, const QString& Caption) {
 
 void SetBoxHook(BoxHook NewHook) {
   Hook() = std::move(NewHook);
+}
+
+void SetAnswerHook(AnswerHook NewHook) {
+  Answer() = std::move(NewHook);
+}
+
+QMessageBox::StandardButton AskQuestion(const QString& Text, const QString& Caption,
+                                        QMessageBox::StandardButtons Buttons,
+                                        QMessageBox::StandardButton Default) {
+  if (Hook()) {
+    Hook()(BoxKind::Question, Text, Caption);
+    return Answer() ? Answer()(Text) : EscapeAnswer(Buttons);
+  }
+  QMessageBox Box(QMessageBox::Question, Caption, Text, Buttons, QApplication::activeWindow());
+  Box.setTextFormat(Qt::PlainText);
+  Box.setDefaultButton(Default);
+  Box.setEscapeButton(EscapeAnswer(Buttons));
+  WidenForCaption(Box, Caption);
+  const int Pressed = Box.exec();
+  return Buttons.testFlag(static_cast<QMessageBox::StandardButton>(Pressed))
+             ? static_cast<QMessageBox::StandardButton>(Pressed)
+             : EscapeAnswer(Buttons);
 }
 
 void ShowMessageBox(const QString& Text, const QString& Caption) {

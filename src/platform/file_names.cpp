@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include "platform/file_dialog_texts.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,16 +18,30 @@ QString PathWithFilterSuffix(const QString& Path, const QString& SelectedFilter)
 
 QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, const QString& Name,
                     const QString& Filters, QString* ChosenFilter) {
-  QString Filter;
-  const QString Chosen =
-      QFileDialog::getSaveFileName(Parent, Caption, QDir(Folder).filePath(Name), Filters, &Filter);
-  if (Chosen.isEmpty()) {
-    return Chosen;
+  QFileDialog Dialog(Parent, Caption, QDir(Folder).filePath(Name), Filters);
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  PrepareFileDialog(Dialog);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+    return QString();
   }
-  const QString Path = PathWithFilterSuffix(Chosen, Filter);
+  const QString Filter = Dialog.selectedNameFilter();
+  const QString Path = PathWithFilterSuffix(Dialog.selectedFiles().front(), Filter);
   Folder = QFileInfo(Path).absolutePath();
   if (ChosenFilter) {
     *ChosenFilter = Filter;
   }
+  return Path;
+}
+
+QString AskOpenPath(QWidget* Parent, const QString& Caption, QString& Folder,
+                    const QString& Filters) {
+  QFileDialog Dialog(Parent, Caption, Folder, Filters);
+  Dialog.setFileMode(QFileDialog::ExistingFile);
+  PrepareFileDialog(Dialog);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) {
+    return QString();
+  }
+  const QString Path = Dialog.selectedFiles().front();
+  Folder = QFileInfo(Path).absolutePath();
   return Path;
 }

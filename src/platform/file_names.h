@@ -14,3 +14,8 @@ QString PathWithFilterSuffix(const QString& Path, const QString& SelectedFilter)
 // filter chosen goes into ChosenFilter when it is given.
 QString AskSavePath(QWidget* Parent, const QString& Caption, QString& Folder, const QString& Name,
                     const QString& Filters, QString* ChosenFilter = nullptr);
+
+// The open dialog: starts in Folder, gives the chosen existing file or an
+// empty text when cancelled; Folder becomes the chosen file's folder.
+QString AskOpenPath(QWidget* Parent, const QString& Caption, QString& Folder,
+                    const QString& Filters);

@@ -41,6 +41,12 @@ QString ChosenLanguage(const QString& Asked, const QString& Stored,
 }
 
 TLanguageTexts::TLanguageTexts(const QString& Code) {
+  // What Qt writes by the default locale (the names of file types and the
+  // dates in its file dialog) follows the window's language too; the
+  // numbers of the window keep the separator of the user's own locale.
+  QLocale::setDefault(Code == QLatin1String(EnglishCode)
+                          ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                          : QLocale(QLocale::Russian, QLocale::Russia));
   if (Code != QLatin1String(RussianCode) &&
       FProgram.load(QStringLiteral("dualsimplex_") + Code, QStringLiteral(":/i18n"))) {
     QCoreApplication::installTranslator(&FProgram);
@@ -51,4 +57,8 @@ TLanguageTexts::TLanguageTexts(const QString& Code) {
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                       QCoreApplication::installTranslator(&FQt);
   FQtFound = Loaded || Code == QLatin1String(EnglishCode);
+}
+
+TLanguageTexts::~TLanguageTexts() {
+  QLocale::setDefault(FFormerLocale);
 }

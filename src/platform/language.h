@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -30,6 +31,8 @@ QString ChosenLanguage(const QString& Asked, const QString& Stored,
 class TLanguageTexts {
  public:
   explicit TLanguageTexts(const QString& Code);
+  // The default locale as it was before.
+  ~TLanguageTexts();
   TLanguageTexts(const TLanguageTexts&) = delete;
   TLanguageTexts& operator=(const TLanguageTexts&) = delete;
 
@@ -39,6 +42,7 @@ class TLanguageTexts {
   bool QtTextsFound() const { return FQtFound; }
 
  private:
+  QLocale FFormerLocale;
   QTranslator FProgram;
   QTranslator FQt;
   bool FQtFound = false;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -189,6 +190,35 @@ void TStringGrid::ScrollHome() {
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
   selectionModel()->setCurrentIndex(FModel->index(0, 0), QItemSelectionModel::Clear);
+}
+
+void TStringGrid::ShowCell(int ACol, int ARow) {
+  // The range must know rows and columns just added.
+  executeDelayedItemsLayout();
+  const int Col = ACol >= 0 ? ACol : std::max(0, columnAt(0));
+  scrollTo(FModel->index(ARow, Col), QAbstractItemView::EnsureVisible);
+  // Partners show the same offset in viewports of their own sizes: the cell's
+  // row (column) must fit the smallest of them.
+  for (int Direction : {Horizontal, Vertical}) {
+    const std::shared_ptr<TScrollGroup>& Group = FScrollGroups[Direction];
+    if (!Group || (Direction == Horizontal && ACol < 0)) {
+      continue;
+    }
+    const QHeaderView* Header = Direction == Horizontal ? horizontalHeader() : verticalHeader();
+    const int Index = Direction == Horizontal ? Col : ARow;
+    const int Start = Header->sectionPosition(Index);
+    const int End = Start + Header->sectionSize(Index);
+    int Extent = std::numeric_limits<int>::max();
+    for (const TStringGrid* Partner : *Group) {
+      const QSize Room = Partner->viewport()->size();
+      Extent = std::min(Extent, Direction == Horizontal ? Room.width() : Room.height());
+    }
+    QScrollBar* Bar = ScrollBar(Direction);
+    int Offset = Bar->value();
+    Offset = std::max(Offset, End - Extent);
+    Offset = std::min(Offset, Start);
+    Bar->setValue(Offset);
+  }
 }
 
 void TStringGrid::ScrollTogether(Qt::Orientation Orientation,

@@ -98,6 +98,9 @@ class TStringGrid : public QTableView {
 
   // Scrolls back to the top-left corner and makes (0, 0) the current cell, with nothing selected.
   void ScrollHome();
+  // Scrolls the least that brings the cell wholly into view (the partners
+  // follow); with ACol < 0 only its row, the columns staying as they are.
+  void ShowCell(int ACol, int ARow);
 
   // The grids scroll as one in that direction: the same offset, and a range
   // that reaches the end of the longest, so that rows (or columns) of the same

@@ -14,6 +14,8 @@ struct TSentence {
 
 // Beyond this many fractional parts the status line names a count.
 constexpr int ListedParts = 6;
+// Beyond this many slacks in the cut the status line leaves their rows to the journal.
+constexpr int ListedSlackRows = 2;
 
 QString Term(int Variable, const mpz_class& Factor, TNumberView View) {
   return LinearText(std::vector<TLinearTerm>{{Variable, 1, Factor}}, View);
@@ -85,6 +87,17 @@ QString FractionCutText(const TGomoryCut& Cut, TNumberView View) {
                                        ShownText(Cut.RhsFraction, View));
 }
 
+// "Подстановка x3 = x1 + 2·x2 - 4 даёт …": the slacks of the cut through x.
+QString SubstitutionText(const TGomoryCut& Cut, TNumberView View) {
+  QStringList Rows;
+  for (const TSlackRow& Slack : Cut.SlackRows) {
+    Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor, View),
+                                          ExpressionText(Slack.Terms, Slack.Constant, View));
+  }
+  return TSentence::tr("Подстановка %1 даёт %2.")
+      .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, View));
+}
+
 }  // namespace
 
 QString CutHint(const TGomoryCut& Cut, TNumberView View) {
@@ -109,6 +122,10 @@ QString CutHint(const TGomoryCut& Cut, TNumberView View) {
     Hint += TSentence::tr(", сечение %1").arg(FractionCutText(Cut, View));
   }
   Hint += QStringLiteral(". ");
+  // The slacks written through x, when the line has room for them.
+  if (!Cut.SlackRows.empty() && static_cast<int>(Cut.SlackRows.size()) <= ListedSlackRows) {
+    Hint += SubstitutionText(Cut, View) + QLatin1Char(' ');
+  }
   const QString Scaled = ScaledRows(Cut, n);
   if (!Scaled.isEmpty()) {
     Hint += Scaled + QLatin1Char(' ');
@@ -138,14 +155,7 @@ QString CutDerivation(const TGomoryCut& Cut, TNumberView View) {
                                        "коэффициентов дают сечение %1.")
                                        .arg(FractionCutText(Cut, View));
   if (!Cut.SlackRows.empty()) {
-    QStringList Rows;
-    for (const TSlackRow& Slack : Cut.SlackRows) {
-      Rows << QStringLiteral("%1 = %2").arg(Term(Slack.Variable, Slack.Factor, View),
-                                            ExpressionText(Slack.Terms, Slack.Constant, View));
-    }
-    Derivation += QLatin1Char(' ') +
-                  TSentence::tr("Подстановка %1 даёт %2.")
-                      .arg(Rows.join(QStringLiteral("; ")), RowText(Cut.Substituted, View));
+    Derivation += QLatin1Char(' ') + SubstitutionText(Cut, View);
   }
   if (Cut.Divisor != 1) {
     return Derivation + QLatin1Char(' ') +

@@ -8,7 +8,8 @@
 // Where a Gomory cut comes from, in the program's language, the numbers written in View.
 
 // For the status line: the row, the fractional parts and the cut in them, the
-// rows scaled to integer data, and what to press next.
+// slacks of a short cut written through x, the rows scaled to integer data,
+// and what to press next.
 QString CutHint(const TGomoryCut& Cut, TNumberView View);
 
 // In full, for the journal and the report: the row in integer terms, the

@@ -24,30 +24,46 @@ constexpr int ListedRows = 4;
 // Items are parted by "; ", since the locale's decimal separator may be a comma.
 const QString Parting = QStringLiteral("; ");
 
-// "Шаг 7 (правило против зацикливания …): " or "Шаг 7: ".
+// "Шаг 7 (правило против зацикливания …): " or "Шаг 7: "; a step that could
+// not be made says so: "Шаг 7 не выполнен: ".
 QString StepOpening(const TStepRecord& Record) {
-  const QString Opening =
+  QString Opening =
       Record.Rule == TChoiceRule::AntiCycling
           ? TSentence::tr("Шаг %1 (%2)").arg(Record.Number).arg(AntiCyclingRule(Record))
           : TSentence::tr("Шаг %1").arg(Record.Number);
+  if (Record.Outcome == TStepOutcome::NoFeasibleSolution) {
+    //: Follows "Шаг 7" of a step that could not be made.
+    Opening += QLatin1Char(' ') + TSentence::tr("не выполнен");
+  }
   return Opening + QStringLiteral(": ");
 }
 
-// "строка 2 (x4 = -6 < 0)".
+// Where the pivot row comes from: "(строка 2: -6 < 0 — наименьшая правая часть)".
 QString RowPhrase(const TStepRecord& Record, TNumberView View) {
-  return TSentence::tr("строка %1 (%2 = %3 < 0)")
-      .arg(Record.PivotRow)
-      .arg(VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
+  const QString Rhs =
+      TSentence::tr("строка %1: %2 < 0").arg(Record.PivotRow).arg(ShownText(Record.PivotRhs, View));
+  //: %1 is the pivot row and its right-hand side, "строка 2: -6 < 0".
+  return Record.Rule == TChoiceRule::AntiCycling
+             ? TSentence::tr(
+                   "(%1; из отрицательных строк — с наименьшим номером базисной переменной)")
+                   .arg(Rhs)
+             : /*: %1 is the pivot row and its right-hand side. */ TSentence::tr(
+                   "(%1 — наименьшая правая часть)")
+                   .arg(Rhs);
 }
 
-QString PivotSentence(const TStepRecord& Record, TNumberView View) {
+// Why the entering variable is the one: "наименьшее из 2 отношений оценки к …".
+QString EnteringPhrase(const TStepRecord& Record, TNumberView View) {
   const TRatioCandidate& Entering = Record.Candidates[static_cast<std::size_t>(Record.Chosen)];
   const int Count = static_cast<int>(Record.Candidates.size());
-  QString Why = Count == 1 ? TSentence::tr("единственный кандидат, отношение %1")
-                                 .arg(ShownText(Entering.Ratio, View))
-                           : TSentence::tr("отношение %1 наименьшее из %2")
-                                 .arg(ShownText(Entering.Ratio, View))
-                                 .arg(Count);
+  if (Count == 1) {
+    return TSentence::tr("единственный кандидат, отношение %1")
+        .arg(ShownText(Entering.Ratio, View));
+  }
+  //: %1 is the number of candidates, %2 the least ratio.
+  QString Why = TSentence::tr("наименьшее из %1 отношений оценки к |элементу строки|: %2")
+                    .arg(Count)
+                    .arg(ShownText(Entering.Ratio, View));
   int Tied = 0;
   for (const TRatioCandidate& Candidate : Record.Candidates) {
     Tied += Candidate.Ratio == Entering.Ratio ? 1 : 0;
@@ -55,23 +71,25 @@ QString PivotSentence(const TStepRecord& Record, TNumberView View) {
   if (Tied > 1) {
     //: Follows the ratio in the sentence of a step.
     Why += Record.Kind == TStepKind::FullTableau && Record.Rule == TChoiceRule::Ordinary
-               ? TSentence::tr(", из равных — первый в списке NF")
+               ? TSentence::tr(", из равных — первая в списке NF")
                : /*: Follows the ratio in the sentence of a step. */ TSentence::tr(
                      ", из равных — с меньшим номером");
   }
-  //: Follows the pivot row in the sentence of a step.
-  const QString Row =
-      Record.Rule == TChoiceRule::AntiCycling
-          ? RowPhrase(Record, View) + TSentence::tr(
-                                          ", из отрицательных строк — с наименьшим номером "
-                                          "базисной переменной,")
-          : RowPhrase(Record, View);
-  //: %1 is the pivot row, %2 the entering variable, %3 why it enters.
-  return StepOpening(Record) + TSentence::tr(
-                                   "%1 выводится из базиса; входит %2 — %3; ведущий "
-                                   "элемент %4.")
-                                   .arg(Row, VariableName(Record.EnteringVariable), Why,
-                                        ShownText(Record.PivotElement, View));
+  return Why;
+}
+
+// The run's n decides where the grids show the pivot element; a pivot changes no n.
+QString PivotSentence(const TStepRecord& Record, const TExactRun& Run, TNumberView View) {
+  QString Pivot = ShownText(Record.PivotElement, View);
+  if (!PivotShownAfterStep(Record, Run.VarCount())) {
+    //: Follows the pivot element where its cell shows 1 after the step.
+    Pivot += QLatin1Char(' ') + TSentence::tr("(после шага в его клетке 1)");
+  }
+  //: %1 leaves by %2 (its row, why); %3 enters, %4 why; %5 the pivot element.
+  return StepOpening(Record) +
+         TSentence::tr("из базиса выводится %1 %2; вводится %3 — %4; ведущий элемент %5.")
+             .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View),
+                  VariableName(Record.EnteringVariable), EnteringPhrase(Record, View), Pivot);
 }
 
 QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
@@ -85,13 +103,27 @@ QString NoFeasibleSentence(const TStepRecord& Record, const TExactRun& Before, T
     const int v = T.NF(k);
     Entries << QStringLiteral("%1: %2").arg(VariableName(v), ShownText(Record.RowEntries[v], View));
   }
-  return StepOpening(Record) +
+  const QString Sentence =
+      StepOpening(Record) +
+      TSentence::tr(
+          "из базиса должна выйти %1 %2, но войти некому: все коэффициенты строки при "
+          "небазисных переменных неотрицательны (%3), поэтому %1 ≤ %4 < 0 при любых x ≥ 0 — "
+          "допустимого базисного решения нет.")
+          .arg(VariableName(Record.LeavingVariable), RowPhrase(Record, View), Entries.join(Parting),
+               ShownText(Record.PivotRhs, View));
+  // The problem had an optimum before its last added row: that row is the cause.
+  const std::vector<TExactRow>& Added = Before.Problem().Added;
+  if (Added.empty()) {
+    return Sentence;
+  }
+  //: %1 is the row's number, %2 ≤ %3 the row.
+  return Sentence + QLatin1Char(' ') +
          TSentence::tr(
-             "%1 не может выйти из базиса: все её коэффициенты при небазисных "
-             "переменных неотрицательны (%2), поэтому %3 ≤ %4 < 0 при любых x ≥ 0 — "
-             "допустимого базисного решения нет.")
-             .arg(RowPhrase(Record, View), Entries.join(Parting),
-                  VariableName(Record.LeavingVariable), ShownText(Record.PivotRhs, View));
+             "Причина — ограничение строки %1, добавленное последним (%2 ≤ %3): без "
+             "него оптимум был, вместе с остальными его не выполнить.")
+             .arg(Before.ConCount())
+             .arg(LinearText(Added.back().Coefficients, View, ListedValues),
+                  ShownText(Added.back().Rhs, View));
 }
 
 }  // namespace
@@ -110,6 +142,22 @@ QString AntiCyclingRule(const TStepRecord& Record) {
       .arg(Record.AntiCyclingSince);
 }
 
+bool PivotShownAfterStep(const TStepRecord& Record, int VarCount) {
+  return Record.Kind == TStepKind::Revised && Record.EnteringVariable <= VarCount;
+}
+
+QString PivotCellNote(const TStepRecord& Record, int VarCount, TNumberView View) {
+  const QString Element = QStringLiteral("Ведущий элемент шага %1: %2")
+                              .arg(Record.Number)
+                              .arg(ShownText(Record.PivotElement, View));
+  if (PivotShownAfterStep(Record, VarCount)) {
+    return Element + QStringLiteral(" — строка и столбец G такие, какими шаг их вычислил.");
+  }
+  return Element +
+         QStringLiteral(" — он был здесь до шага; теперь столбец %1 единичный, и в клетке 1.")
+             .arg(VariableName(Record.EnteringVariable));
+}
+
 QString VariableName(int Variable) {
   return QStringLiteral("x%1").arg(Variable);
 }
@@ -117,7 +165,7 @@ QString VariableName(int Variable) {
 QString ExplainStep(const TStepRecord& Record, const TExactRun& Before, TNumberView View) {
   switch (Record.Outcome) {
     case TStepOutcome::Pivot:
-      return PivotSentence(Record, View);
+      return PivotSentence(Record, Before, View);
     case TStepOutcome::NoFeasibleSolution:
       return NoFeasibleSentence(Record, Before, View);
     case TStepOutcome::Optimal:
@@ -203,6 +251,15 @@ QString ExplainOptimum(const TExactRun& Run, TNumberView View) {
       static_cast<int>(Check.Rows.size()) <= ListedRows
           ? TSentence::tr("ограничения выполнены (%1)").arg(Held.join(Parting))
           : TSentence::tr("все %1 ограничений выполнены").arg(Check.Rows.size());
-  return Found + TSentence::tr("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
-                     .arg(RowsPart, ShownText(Check.Cost, View));
+  const QString Checked =
+      Found + TSentence::tr("Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.")
+                  .arg(RowsPart, ShownText(Check.Cost, View));
+  // After added rows (the cuts of an integer problem among them), an integer optimum says so.
+  bool Integer = !Run.Problem().Added.empty();
+  for (int j = 1; j <= n && Integer; ++j) {
+    Integer = Check.X[static_cast<std::size_t>(j)].get_den() == 1;
+  }
+  return Integer
+             ? Checked + QLatin1Char(' ') + TSentence::tr("Все x целые — оптимум целочисленный.")
+             : Checked;
 }

@@ -1,5 +1,6 @@
 #include "sentences/student_sentences.h"
 
+#include "sentences/counts.h"
 #include "sentences/step_explanation.h"
 
 #include <QCoreApplication>
@@ -158,19 +159,9 @@ QString ChooseRowText() {
 }
 
 QString MistakesText(int Count) {
-  const int Tens = Count % 100;
-  const int Units = Count % 10;
-  if (Tens >= 11 && Tens <= 14) {
-    //: The count of wrong values; Russian picks the noun's form by the number.
-    return TSentence::tr("%1 ошибок").arg(Count);
-  }
-  if (Units == 1) {
-    return TSentence::tr("%1 ошибка").arg(Count);
-  }
-  if (Units >= 2 && Units <= 4) {
-    return TSentence::tr("%1 ошибки").arg(Count);
-  }
-  return TSentence::tr("%1 ошибок").arg(Count);
+  //: The count of wrong values: "1 ошибка", "3 ошибки", "5 ошибок".
+  return CountText(Count, TSentence::tr("ошибка"), TSentence::tr("ошибки"),
+                   TSentence::tr("ошибок"));
 }
 
 QString NumbersSentence(int Right, int Wrong, const QString& FirstWrong, TNumberVerdict Why) {

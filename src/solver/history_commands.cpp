@@ -2,6 +2,7 @@
 #include "solver/tableau_display.h"
 #include "window/dialog.h"
 #include "window/entry_texts.h"
+#include "window/next_step.h"
 #include "window/step_marks.h"
 #include "window/window_history.h"
 
@@ -44,12 +45,25 @@ void ShowRun(TMainForm& F, const TShownState& State) {
   }
   ShowBasicSolutionAgain();
   MarkRun(F);
+  ShowMarksInView(F);
   F.TableZ->Retype(State.Typed.Z);
   F.TableB->Retype(State.Typed.B);
   F.TableCP->Retype(State.Typed.CP);
   F.TableGB->Retype(State.Typed.GB);
   F.TableBR->Retype(State.Typed.BR);
   S.Run.WriteState(Problem);
+}
+
+// The sentence of the event the log stands after (Position of them), said
+// from the run after it; none before the first.
+QString EventSentence(const TSession& S, int Position) {
+  if (Position == 0) {
+    return QString();
+  }
+  const TRunEvent& Event = S.Log.Events()[static_cast<std::size_t>(Position - 1)];
+  const QString Remark = CutRemark(S.Log, Position - 1);
+  return S.Run.VarCount() > 0 ? ExplainEvent(Event, S.Run, S.View) + Remark
+                              : ExplainEvent(Event, S.Log.RunAfter(Position), S.View) + Remark;
 }
 
 void ShowState(TMainForm& F, const TShownState& State) {
@@ -86,19 +100,19 @@ void ShowState(TMainForm& F, const TShownState& State) {
   }
 
   // The status line is a message, not part of the state: shown again, a
-  // state is said as the sentence of the event the window stands after.
-  const QString Said =
-      InRun && State.Position > 0
-          ? ExplainEvent(S.Log.Events()[static_cast<std::size_t>(State.Position - 1)], S.Run,
-                         S.View)
-          : QString();
+  // state is said as the sentence of the event the window stands after (the
+  // entry after the reset that no feasible solution brought, as that step).
+  const QString Said = InRun || !StateNote(S, Problem.ConCount).isEmpty()
+                           ? EventSentence(S, State.Position)
+                           : QString();
   if (S.Phase == TPhase::Paused) {
-    F.History().SayPaused(Said);
+    F.History().SayHeld(Said);
   } else {
     F.ExplainRunEvent(Said);
   }
   F.ShowProblemShape();
   F.ShowPhase();
+  F.SayNextStep();
   emit F.RunChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "solver/iteration.h"
 
+#include "history/event_sentence.h"
 #include "method/exact_run.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -50,8 +51,9 @@ void EndAtOptimum(TMainForm& F, TStepRecord Planned) {
 // problem is reset. The status line keeps the sentence after the reset.
 void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   TSession& S = F.Session();
-  const QString Said = ExplainStep(Planned, S.Run, S.View);
+  QString Said = ExplainStep(Planned, S.Run, S.View);
   RecordStep(S, Planned);
+  Said += CutRemark(S.Log, S.Log.Position() - 1);
   F.ExplainRunEvent(Said);
   // No tick may run while the box is open.
   F.Timer->stop();
@@ -60,6 +62,8 @@ void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
       QCoreApplication::translate("SolverIteration", "БДР не существует!!!");
   ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
   ResetProblem();
+  // Said again after the reset, with what the reset did.
+  F.ExplainRunEvent(Said);
 }
 
 // The planned pivot: the run one step on, the state's doubles, the log and
@@ -104,6 +108,7 @@ void TMainForm::TimerTimer(QObject*) {
     if (TakeStep(*this)) {
       ShowTableau();
       MarkRun(*this);
+      ShowMarksInView(*this);
       emit RunChanged();
     }
   } catch (const EProgramError&) {

@@ -2,6 +2,7 @@
 
 #include "method/exact_run.h"
 #include "method/rational.h"
+#include "platform/dialogs.h"
 #include "platform/number_text.h"
 #include "sentences/student_sentences.h"
 #include "window/dialog.h"
@@ -12,6 +13,7 @@
 #include "window/window_history.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
@@ -40,9 +42,9 @@ TRational CellValue(const TStringGrid& Grid, int Col, int Row) {
 // Reads the entered problem from the grids, exactly, in the order the checks
 // run, and loads it into the run and the problem state; returns why it may
 // not start (a zero right-hand side or a negative cost), which the label
-// shows as soon as it is found. The grids hold every row in "<=" form; a row
-// typed with ">=" is negated back, so the run keeps the rows as typed.
-TWindowMessage LoadEnteredProblem(TMainForm& F) {
+// shows as soon as it is found, and into Why the sentence that names its cell. The grids hold every
+// row in "<=" form; a row typed with ">=" is negated back, so the run keeps the rows as typed.
+TWindowMessage LoadEnteredProblem(TMainForm& F, QString& Why) {
   const int n = Problem.VarCount;
   const int m = Problem.ConCount;
   TWindowMessage Refusal = TWindowMessage::None;
@@ -71,6 +73,7 @@ TWindowMessage LoadEnteredProblem(TMainForm& F) {
     const TRational Value = CellValue(*F.TableB, 0, i - 1);
     if (Value == 0) {
       Found(TWindowMessage::ZeroRightHandSide);
+      Why = ZeroRightHandSideText(i);
       break;
     }
     Entered.Rows[i - 1].Rhs = AsTyped(i, Value);
@@ -79,6 +82,7 @@ TWindowMessage LoadEnteredProblem(TMainForm& F) {
     const TRational Value = CellValue(*F.TableCP, j - 1, 0);
     if (Value < 0) {
       Found(TWindowMessage::NegativeCost);
+      Why = NegativeCostText(j, F.TableCP->Cell(j - 1, 0));
       break;
     }
     if (j <= n) {
@@ -130,6 +134,7 @@ void BeginRun(TMainForm& F) {
     Grid->ForgetTyped();
   }
   MarkRun(F);
+  ShowMarksInView(F);
 }
 
 }  // namespace
@@ -139,12 +144,27 @@ void TMainForm::StepClick(QObject*) {
 }
 
 // With «Решаю сам» on, a run goes step by step: the student makes each step.
+// A held batch run goes on.
 void TMainForm::PaketClick(QObject*) {
-  if (FSession.SelfCheck) {
+  if (FSession.Phase == TPhase::Paused) {
+    FHistory->PauseOrResume();
+  } else if (FSession.SelfCheck) {
     StartRun(*this, 1, 1);
   } else {
     StartRun(*this, 0, 5000);
   }
+}
+
+void TMainForm::TakeSteps(int Count) {
+  if (Count <= 0) {
+    return;
+  }
+  RunHandler([this, Count] {
+    StepClick(Step);
+    for (int k = 0; k < Count && FSession.Phase == TPhase::StepByStep; ++k) {
+      TimerTimer(Timer);
+    }
+  });
 }
 
 void TMainForm::nextClick(QObject*) {
@@ -155,15 +175,16 @@ void StartSolving() {
   TMainForm& F = *MainForm;
   TSession& S = F.Session();
   if (!Problem.DopAdded) {
-    if (LoadEnteredProblem(F) != TWindowMessage::None) {
+    QString Why;
+    if (LoadEnteredProblem(F, Why) != TWindowMessage::None) {
       // No run began: what is saved or shown now is the problem of the grids,
       // and the state keeps the doubles of the problem refused.
       S.Refused = std::make_shared<const TExactProblem>(S.Run.Problem());
       S.Run.Clear();
-      // No event follows: a number read as 0 (a right-hand side, say) is named now.
-      if (const QString Note = std::exchange(S.NoteBeforeNextEvent, QString()); !Note.isEmpty()) {
-        F.Hint->setText(Note);
-      }
+      // The cell the label's message means; no event follows, so a number
+      // read as 0 (a right-hand side, say) is named now too.
+      const QString Note = std::exchange(S.NoteBeforeNextEvent, QString());
+      F.Hint->setText(Note.isEmpty() ? Why : Note + QLatin1Char(' ') + Why);
       return;
     }
     BeginRun(F);

@@ -20,6 +20,7 @@ void TMainForm::ConnectHandlers() {
     connect(Button, &QPushButton::clicked, this, [this, Button, Method] {
       Hint->clear();
       RunHandler([&] { (this->*Method)(Button); });
+      SayNextStep();
     });
   };
   const auto BindAction = [this](QAction* Action, Handler Method) {
@@ -99,6 +100,19 @@ void TMainForm::ConnectHandlers() {
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInPicture);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInJournal);
   connect(this, &TMainForm::RunChanged, this, &TMainForm::FollowInAnalysis);
+  // The work is kept after every change: of the run, and of a typed cell.
+  const auto KeepWorkSoon = [this] {
+    if (!FRestoring) {
+      FWorkTimer->start();
+    }
+  };
+  connect(this, &TMainForm::RunChanged, FWorkTimer, KeepWorkSoon);
+  for (TStringGrid* Grid :
+       {TableB, TableCP, TableGB, TableNB, TableNF, TableZ, TableBR, stringDop, b}) {
+    connect(Grid->model(), &QAbstractItemModel::dataChanged, FWorkTimer, KeepWorkSoon);
+    connect(Grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, FWorkTimer, KeepWorkSoon);
+  }
+  connect(FWorkTimer, &QTimer::timeout, this, &TMainForm::WriteWork);
 
   TableGB->OnGetEditText = [this](int ACol, int ARow, QString& Value) {
     RunHandler([&] { TableGBGetEditText(TableGB, ACol, ARow, Value); });

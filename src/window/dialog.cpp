@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -108,6 +109,7 @@ TMainForm::TMainForm() {
   RestoreSettings();
   FHistory = std::make_unique<TWindowHistory>(*this);
   RunHandler([this] { FormCreate(this); });
+  SayNextStep();
 }
 
 TMainForm::~TMainForm() {
@@ -117,6 +119,9 @@ TMainForm::~TMainForm() {
     Grid->OnGetEditText = nullptr;
     Grid->OnSetEditText = nullptr;
   }
+  // Nor an editor closing with them keep the work of a form being destroyed:
+  // those connections go with the work's timer.
+  delete FWorkTimer;
   MainForm = nullptr;
 }
 
@@ -131,21 +136,24 @@ void TMainForm::CreateControls() {
   setAutoFillBackground(true);
   setAcceptDrops(true);
 
-  // The menu bar above the panel and the status line below it; the window
-  // takes exactly their size.
+  // The menu bar above the panel and the status line below it. The window
+  // takes their size where the screen has room for it; where it has not, or
+  // the user makes the window smaller, the panel scrolls inside it.
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setSpacing(0);
-  Layout->setSizeConstraint(QLayout::SetFixedSize);
   Menu = new QMenuBar(this);
   Layout->setMenuBar(Menu);
-  Panel1 = new QWidget(this);
+  FPanelArea = new QScrollArea(this);
+  FPanelArea->setFrameShape(QFrame::NoFrame);
+  Panel1 = new QWidget;
   Panel1->setFixedSize(PanelWidth, PanelHeight);
   QPalette PanelPalette = Panel1->palette();
   PanelPalette.setColor(QPalette::Window, PanelPalette.color(QPalette::ToolTipBase));
   Panel1->setPalette(PanelPalette);
   Panel1->setAutoFillBackground(true);
-  Layout->addWidget(Panel1);
+  FPanelArea->setWidget(Panel1);
+  Layout->addWidget(FPanelArea, 1);
   // A sentence too long for its lines is drawn smaller rather than cut off.
   Hint = new TFitLabel(this);
   Hint->setFont(CharFont(HintTextHeight, false));
@@ -153,7 +161,9 @@ void TMainForm::CreateControls() {
   Hint->setMargin(2);
   Hint->setWordWrap(true);
   Hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  Hint->setFixedSize(PanelWidth, HintHeight);
+  // As wide as the window, whatever its width; the height of three lines.
+  Hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  Hint->setFixedHeight(HintHeight);
   // Opaque: a new sentence on every tick then repaints the status line
   // alone, not the window under it.
   Hint->setAutoFillBackground(true);
@@ -236,6 +246,9 @@ void TMainForm::CreateControls() {
   setTabOrder(stringDop, b);
 
   Timer = new QTimer(this);
+  FWorkTimer = new QTimer(this);
+  FWorkTimer->setSingleShot(true);
+  FWorkTimer->setInterval(WorkDelayMs);
 }
 
 bool TMainForm::event(QEvent* Event) {

@@ -8,6 +8,7 @@
 #include "window/session.h"
 #include "window/window_messages.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <memory>
@@ -18,6 +19,7 @@ class TAnalysisWindow;
 class TJournalWindow;
 class TPictureWindow;
 class TWindowHistory;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
@@ -27,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 
 // The one window of the program: the menu bar, the panel with every control of
@@ -139,6 +142,12 @@ class TMainForm : public QWidget {
   void nextClick(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void dopogrClick(QObject* Sender);
+  // The second press of "Добавить ограничение" once Row is read: appends it
+  // to the run, Origin being its derivation when the program proposed it,
+  // and says so after Note (the cells read as 0).
+  void AppendConstraint(const TExactRow& Row, const QString& Origin, const QString& Note);
+  // Starts a run step by step and makes Count steps of it (fewer when it ends first).
+  void TakeSteps(int Count);
   // "Сечение Гомори": proposes the cut in the additional-constraint grids.
   void GomoryClick(QObject* Sender);
   // Назад, Вперёд and Пауза: the history of the run.
@@ -193,6 +202,9 @@ class TMainForm : public QWidget {
   // The whole window at Percent of its design size: 100 to 200 in steps of 25.
   void SetZoom(int Percent);
   int Zoom() const { return FZoom; }
+  // The window as large as the menu bar, the panel and the status line, and
+  // never larger than the room its screen has: the panel scrolls in what is left.
+  void FitScreen();
 
   // What the user chose in the menu Вид, shown and kept for the next start.
   void ChooseZoom(int Percent);
@@ -204,6 +216,9 @@ class TMainForm : public QWidget {
   QString CellPlace(const TStringGrid* Grid, int ACol, int ARow) const;
   // The same, or the cell's grid, row and column where it has no place in the problem.
   QString CellAddress(const TStringGrid* Grid, int ACol, int ARow) const;
+  // What the tooltip of the marked pivot cell adds: the step's pivot element
+  // and what the cell holds now.
+  QString PivotNote() const;
   // The grid of a part of the tableau, and the part a grid shows.
   TStringGrid* GridOf(TGridPart Part) const;
   TGridPart PartOf(const TStringGrid* Grid) const;
@@ -235,9 +250,25 @@ class TMainForm : public QWidget {
   void ShowPhase();
   // What the label «error» says.
   void ShowMessage(TWindowMessage Message);
+  // After a press, a start and a state shown again: a status line left with
+  // nothing to say says what to do next (NextStepHint).
+  void SayNextStep();
 
   // Every state the run showed, and the window's way back and forth among them.
   TWindowHistory& History() { return *FHistory; }
+
+  // The work the window holds (see work_file.h) is kept in the user's data
+  // folder soon after every change, and removed when it is saved or the
+  // window closes. At start: the work a crash or a kill left is offered
+  // back; true when it was restored.
+  bool OfferRestore();
+  // What the window holds is what was opened or saved last (nothing, at first).
+  void WorkSaved();
+  bool UnsavedWork() const;
+  // Файл → Сохранить…: true when the problem was saved.
+  bool SaveProblem();
+  // The work into its file, or the file removed when nothing is unsaved.
+  void WriteWork();
 
  signals:
   // What the window shows of the problem or the run changed: an accepted
@@ -252,6 +283,8 @@ class TMainForm : public QWidget {
   // A problem file dropped on the window opens.
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
+  // Closing with unsaved work asks whether to save it first.
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   // A control as the design places it, at 100 %.
@@ -284,8 +317,13 @@ class TMainForm : public QWidget {
   // Вид → Анализ решения, made at its first use, following the run.
   void ShowAnalysis();
   void FollowInAnalysis();
+  // Only the window's own work file: until it writes one, the file a crash
+  // left waits for the question at start.
+  void RemoveWork();
 
   TSession FSession;
+  // Holds the panel, which scrolls when the window is smaller than it.
+  QScrollArea* FPanelArea = nullptr;
   std::vector<TDesignedControl> FDesign;
   std::unique_ptr<TWindowHistory> FHistory;
   TPictureWindow* FPicture = nullptr;
@@ -297,6 +335,16 @@ class TMainForm : public QWidget {
   QWidget* FHelp = nullptr;
   // Put in its place: where the last start left it, or else centred when first shown.
   bool FPlaced = false;
+  // The work file is written a quarter of a second after the last change,
+  // so that writing it (milliseconds at 50 x 50) is not part of a tick, nor
+  // of every key typed.
+  static constexpr int WorkDelayMs = 250;
+  QTimer* FWorkTimer = nullptr;
+  // The work as opened or saved last.
+  QByteArray FSavedWork;
+  // A restore makes its steps again: the work is written once, after it.
+  bool FRestoring = false;
+  bool FWorkWritten = false;
 };
 
 extern TMainForm* MainForm;

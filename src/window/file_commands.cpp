@@ -5,7 +5,6 @@
 #include "window/problem_files.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -28,8 +27,8 @@ QString OpenFilter() {
 }  // namespace
 
 void TMainForm::OpenClick(QObject*) {
-  const QString Path = QFileDialog::getOpenFileName(this, tr("Открыть задачу"),
-                                                    StoredFolder(TFolderKind::Files), OpenFilter());
+  QString Folder = StoredFolder(TFolderKind::Files);
+  const QString Path = AskOpenPath(this, tr("Открыть задачу"), Folder, OpenFilter());
   if (Path.isEmpty()) {
     return;
   }
@@ -44,14 +43,19 @@ void TMainForm::OpenFile(const QString& Path) {
 }
 
 void TMainForm::SaveClick(QObject*) {
+  SaveProblem();
+}
+
+bool TMainForm::SaveProblem() {
   QString Folder = StoredFolder(TFolderKind::Files);
   const QString Path =
       AskSavePath(this, tr("Сохранить задачу"), Folder, tr("задача.lp"), ProblemFilter());
   if (Path.isEmpty()) {
-    return;
+    return false;
   }
   StoreFolder(TFolderKind::Files, Folder);
   SaveProblemFile(Path);
   AddRecentFile(Path);
   Hint->setText(tr("Задача сохранена в файл «%1».").arg(QFileInfo(Path).fileName()));
+  return true;
 }

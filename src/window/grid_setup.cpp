@@ -1,6 +1,8 @@
 #include "sentences/cell_places.h"
+#include "sentences/step_explanation.h"
 #include "window/dialog.h"
 #include "window/edit_guard.h"
+#include "window/marked_cells.h"
 
 #include <array>
 #include <utility>
@@ -26,9 +28,17 @@ void TMainForm::SetUpGrids() {
   for (TStringGrid* Grid :
        {TableZ, TableB, TableCP, TableGB, TableNB, TableNF, TableBR, stringDop, b}) {
     Grid->SetToolTips([this, Grid](int ACol, int ARow) {
-      return CellToolTip(CellPlace(Grid, ACol, ARow), Grid->Cell(ACol, ARow));
+      const QString ToolTip = CellToolTip(CellPlace(Grid, ACol, ARow), Grid->Cell(ACol, ARow));
+      return Grid->Marks(ACol, ARow).testFlag(TCellMark::PivotCell)
+                 ? ToolTip + QLatin1Char('\n') + PivotNote()
+                 : ToolTip;
     });
   }
+}
+
+QString TMainForm::PivotNote() const {
+  const std::optional<TStepRecord> Pivot = LastPivot(FSession.Log);
+  return Pivot ? PivotCellNote(*Pivot, FSession.Run.VarCount(), FSession.View) : QString();
 }
 
 QString TMainForm::CellPlace(const TStringGrid* Grid, int ACol, int ARow) const {

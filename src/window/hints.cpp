@@ -72,6 +72,21 @@ void ExplainUnreadableCell(const TStringGrid& Grid, int ACol, int ARow) {
       UnreadableCellText(MainForm->CellAddress(&Grid, ACol, ARow), Grid.Cell(ACol, ARow)));
 }
 
+QString ZeroRightHandSideText(int Row) {
+  return QStringLiteral(
+             "Правая часть строки %1 (столбец B) равна 0, а решение начинается только с "
+             "ненулевыми правыми частями: впишите в неё число, отличное от нуля.")
+      .arg(Row);
+}
+
+QString NegativeCostText(int j, const QString& Text) {
+  return QStringLiteral(
+             "Строка CP — это строка C над таблицей («C | П»): стоимость x%1 в ней отрицательна "
+             "(«%2»), а метод начинает с неотрицательных стоимостей — впишите 0 или больше.")
+      .arg(j)
+      .arg(Quoted(Text));
+}
+
 QString TooLargeCellText(const QString& Address, const QString& Text) {
   const QString Largest = QStringLiteral("1") + DecimalSeparator() + QStringLiteral("8E308");
   return QCoreApplication::translate(

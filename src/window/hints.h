@@ -37,6 +37,12 @@ struct TCellPlace {
 QString ZeroReadText(const QString& Address, const QString& Text);
 QString ZeroReadNote(const std::vector<TCellPlace>& Cells);
 
+// Why a start was refused, beside the label's message, in the window's own
+// names: the right-hand side of row Row (1..m) is 0; the cost of variable j
+// (1..n+m) in the row C of «C | П» (the label's "CP") is negative, as typed.
+QString ZeroRightHandSideText(int Row);
+QString NegativeCostText(int j, const QString& Text);
+
 // A cell whose number is beyond the range of doubles.
 QString TooLargeCellText(const QString& Address, const QString& Text);
 void ExplainTooLargeCell(const TStringGrid& Grid, int ACol, int ARow);

@@ -28,6 +28,16 @@ TMarkedStep LastMarkedStep(const TRunLog& Log, const TExactRun& Run) {
   return AtStart(Next);
 }
 
+std::optional<TStepRecord> LastPivot(const TRunLog& Log) {
+  for (int k = Log.Position() - 1; k >= 0; --k) {
+    const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(k)];
+    if (Event.Kind == TRunEvent::TKind::Step && Event.Step.Outcome() == TStepOutcome::Pivot) {
+      return Event.Record();
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<TMarkedCell> MarkedCells(const TMarkedStep& Step, int n, int m) {
   std::vector<TMarkedCell> Cells;
   // Grid row i - 1 and grid column v - 1 hold tableau row i and variable v.

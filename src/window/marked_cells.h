@@ -5,6 +5,7 @@
 #include "method/step_record.h"
 #include "platform/cell_marks.h"
 
+#include <optional>
 #include <vector>
 
 // Which cells of the tableau grids the marks of a step fall on, without the
@@ -45,6 +46,10 @@ TMarkedStep AtStart(const TStepRecord& Next);
 // the run after them: the last pivot or added row among them (an optimum or
 // "no feasible solution" changes nothing), and the row Run's next step takes.
 TMarkedStep LastMarkedStep(const TRunLog& Log, const TExactRun& Run);
+
+// The last pivot among the log's events up to its position, whose cell the
+// grids mark when no constraint was added after it; none before the first.
+std::optional<TStepRecord> LastPivot(const TRunLog& Log);
 
 // The marks on the grids of a tableau with n structural variables and m
 // rows: the row across B, G | B⁻¹ and NB, the entering column across C | П

@@ -84,6 +84,8 @@ void TMainForm::CreateMenus() {
   ActJournal = NewAction(View, tr("&Журнал решения"), Qt::CTRL | Qt::Key_J);
   ActPicture = NewAction(View, tr("&График"));
   ActPicture->setEnabled(false);
+  // The picture's item says in its tooltip why it is greyed.
+  View->setToolTipsVisible(true);
   ActAnalysis = NewAction(View, tr("&Анализ решения"), Qt::CTRL | Qt::Key_R);
   View->addSeparator();
   ActZoomIn = NewAction(View, tr("&Крупнее"));

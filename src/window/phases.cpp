@@ -15,7 +15,8 @@ TSwitches PhaseSwitches(TPhase Phase, int StepMode, bool FullTableau, bool Fract
       S.PauseEnabled = true;
       break;
     case TPhase::Paused:
-      S.PauseEnabled = S.PauseChecked = true;
+      // «Пакетный режим» goes on with the held run, as Пауза does.
+      S.Paket = S.PauseEnabled = S.PauseChecked = true;
       break;
     case TPhase::NoFeasibleSolution:
       // The window as the step found it, before the box and the reset.

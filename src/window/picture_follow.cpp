@@ -2,6 +2,7 @@
 
 #include "picture/picture_window.h"
 #include "platform/errors.h"
+#include "sentences/counts.h"
 #include "window/dialog.h"
 #include "window/entered_problem.h"
 
@@ -42,7 +43,10 @@ TPictureModel PictureModel(const TMainForm& Form) {
   if (S.Run.VarCount() != 2) {
     return Model;
   }
-  // Each tick shows the basic solution of the run as it stood before the tick's step.
+  // Each tick shows the basic solution of the run as it stood before the
+  // tick's step; the points are those after 0, 1, 2 … steps, numbered as the
+  // journal numbers the steps (the tick after an added constraint shows the
+  // point of the optimum before it once more).
   Model.Problem = S.Log.Entered();
   const TRunEvents& Events = S.Log.Events();
   const std::size_t Shown = static_cast<std::size_t>(S.Log.Position());
@@ -50,7 +54,7 @@ TPictureModel PictureModel(const TMainForm& Form) {
   for (std::size_t k = 0; k < Shown; ++k) {
     if (Events[k].Kind == TRunEvent::TKind::AddedConstraint) {
       Model.Problem.Added.push_back(Events[k].Added);
-    } else {
+    } else if (static_cast<int>(Model.Path.size()) == Run.Steps()) {
       Model.Path.push_back(BasicPoint(Run));
     }
     ApplyEvent(Run, Events[k]);
@@ -73,6 +77,16 @@ void TMainForm::ShowPicture() {
 void TMainForm::FollowInPicture() {
   const int n = FSession.Run.VarCount() > 0 ? FSession.Run.VarCount() : Problem.VarCount;
   ActPicture->setEnabled(n == 2);
+  // An item greyed for the problem's size says why; before a problem, its tooltip does.
+  ActPicture->setText(n == 0 || n == 2
+                          ? QStringLiteral("&График")
+                          : QStringLiteral("&График (для задачи с двумя переменными)"));
+  ActPicture->setToolTip(
+      n == 0   ? QStringLiteral("Рисунок появится с первым ограничением задачи с двумя переменными.")
+      : n == 2 ? QStringLiteral("Рисунок задачи в плоскости x1–x2")
+               : QStringLiteral("Рисунок строится в плоскости x1–x2, а в этой задаче %1.")
+                     .arg(CountText(n, QStringLiteral("переменная"), QStringLiteral("переменные"),
+                                    QStringLiteral("переменных"))));
   if (FPicture && FPicture->isVisible()) {
     FPicture->SetModel(PictureModel(*this));
   }

@@ -6,6 +6,7 @@
 #include "files/problem_writer.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "sentences/counts.h"
 #include "window/dialog.h"
 #include "window/entered_problem.h"
 #include "window/file_entry.h"
@@ -18,9 +19,20 @@
 
 namespace {
 
-// What opening changed, one sentence each, where the user sees it.
-void ShowFileRemarks(TMainForm& Form, const QStringList& Remarks) {
-  Form.Hint->setText(Remarks.join(QLatin1Char(' ')));
+// That the file opened, with its size, what opening changed (one sentence
+// each) and what to press next, where the user sees it.
+void ShowFileRemarks(TMainForm& Form, const QString& Path, const TProblemFile& File) {
+  const QString Opened =
+      QStringLiteral("Задача открыта из файла %1: %2, %3.")
+          .arg(FileLabel(Path),
+               CountText(File.Problem.VarCount(), QStringLiteral("переменная"),
+                         QStringLiteral("переменные"), QStringLiteral("переменных")),
+               CountText(File.Problem.ConCount(), QStringLiteral("ограничение"),
+                         QStringLiteral("ограничения"), QStringLiteral("ограничений")));
+  const QString Next = QStringLiteral("Решение — «Пошаговый режим» или «Пакетный режим».");
+  QStringList Said{Opened};
+  Said << File.Remarks << Next;
+  Form.Hint->setText(Said.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -29,7 +41,8 @@ void OpenProblemFile(const QString& Path) {
   const TFileFormat Format = FileFormatOf(Path);
   const TProblemFile File = ReadProblemFile(ReadWholeFile(Path), Format, Path);
   EnterProblemFile(*MainForm, File);
-  ShowFileRemarks(*MainForm, File.Remarks);
+  ShowFileRemarks(*MainForm, Path, File);
+  MainForm->WorkSaved();
 }
 
 void SaveProblemFile(const QString& Path) {
@@ -39,6 +52,7 @@ void SaveProblemFile(const QString& Path) {
         "WindowProblemFiles", "Задача не сохранена: не введено ни одного ограничения"));
   }
   WriteWholeFile(Path, ProblemFileText(ProblemToSave(), MainForm->Session().Notes.Integer, Format));
+  MainForm->WorkSaved();
 }
 
 TExactProblem ProblemToSave() {

@@ -65,3 +65,19 @@ void MarkRun(TMainForm& Form) {
     MarkStudentStep(Form, S.Student, T.VarCount(), T.ConCount());
   }
 }
+
+void ShowMarksInView(TMainForm& Form) {
+  const TSession& S = Form.Session();
+  TMarkedStep Step = LastMarkedStep(S.Log, S.Run);
+  if (S.SelfCheck) {
+    Step.NextRow = 0;
+  }
+  // To the row of the next step first, then to the step's own row and
+  // column, so that both rows show whenever they fit.
+  if (Step.NextRow > 0) {
+    Form.TableB->ShowCell(0, Step.NextRow - 1);
+  }
+  if (Step.Row > 0) {
+    Form.TableGB->ShowCell(Step.Entering - 1, Step.Row - 1);
+  }
+}

@@ -13,10 +13,17 @@
 
 namespace {
 
-QString PausedHint(const QString& Hint) {
-  const QString Paused =
-      QCoreApplication::translate("WindowHistory", "Пауза: F9 или Pause — продолжить решение.");
-  return Hint.isEmpty() ? Paused : Paused + QLatin1Char(' ') + Hint;
+// The status line of a batch run held by Пауза, and of one held because a
+// state of it was shown again: the same keys go on with it.
+QString HeldHint(const QString& Hint, bool ShownAgain) {
+  const QString Held =
+      ShownAgain ? QCoreApplication::translate(
+                       "WindowHistory",
+                       "Решение остановлено на этом состоянии: F9, Pause или «Пакетный режим» "
+                       "продолжат его отсюда.")
+                 : QCoreApplication::translate("WindowHistory",
+                                               "Пауза: F9 или Pause — продолжить решение.");
+  return Hint.isEmpty() ? Held : Held + QLatin1Char(' ') + Hint;
 }
 
 }  // namespace
@@ -94,12 +101,14 @@ void TWindowHistory::EndAction(bool Record) {
     // Whatever the action did, a batch run it left is no longer held, and
     // the status line stops saying so.
     TSession& S = F.Session();
-    if (S.Phase != TPhase::Paused && F.Hint->text() == PausedHint(S.HintUnderPause)) {
+    if (S.Phase != TPhase::Paused && (F.Hint->text() == HeldHint(S.HintUnderPause, false) ||
+                                      F.Hint->text() == HeldHint(S.HintUnderPause, true))) {
       F.Hint->clear();
     }
     RecordIfChanged();
   }
   F.ShowPhase();
+  F.SayNextStep();
 }
 
 void TWindowHistory::EndActionPast() {
@@ -107,6 +116,7 @@ void TWindowHistory::EndActionPast() {
   TSession& S = F.Session();
   S.History.Leave(Seen());
   F.ShowPhase();
+  F.SayNextStep();
 }
 
 int TWindowHistory::SetAsideLog() {
@@ -161,7 +171,12 @@ void TWindowHistory::PauseOrResume() {
 
 void TWindowHistory::SayPaused(const QString& Said) {
   F.Session().HintUnderPause = Said;
-  F.Hint->setText(PausedHint(Said));
+  F.Hint->setText(HeldHint(Said, false));
+}
+
+void TWindowHistory::SayHeld(const QString& Said) {
+  F.Session().HintUnderPause = Said;
+  F.Hint->setText(HeldHint(Said, true));
 }
 
 TRecordedAction::TRecordedAction() : FExceptions(std::uncaught_exceptions()) {

@@ -43,8 +43,10 @@ class TWindowHistory {
   const TShownState* Forward();
   // Пауза: holds a batch run, or lets a held one go on.
   void PauseOrResume();
-  // The status line while a batch run is held, with what it said before.
+  // The status line while a batch run is held by Пауза, with what it said before.
   void SayPaused(const QString& Said);
+  // The same for a batch run held because one of its states is shown again.
+  void SayHeld(const QString& Said);
 
  private:
   // Always: also when the window stands past the last state unchanged.

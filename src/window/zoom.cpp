@@ -66,20 +66,36 @@ void TMainForm::SetZoom(int Percent) {
     ScaleFont(Popup, FormTextHeight, Percent);
   ScaleFont(Hint, HintTextHeight, Percent);
   Panel1->setFixedSize(Scaled(PanelWidth, Percent), Scaled(PanelHeight, Percent));
-  Hint->setFixedSize(Scaled(PanelWidth, Percent), Scaled(HintHeight, Percent));
+  Hint->setFixedHeight(Scaled(HintHeight, Percent));
   if (FHelp)
     ScaleFont(FHelp, HelpTextHeight, Percent);
   ActZoomIn->setEnabled(Percent < MaxZoom);
   ActZoomOut->setEnabled(Percent > MinZoom);
+  FitScreen();
+}
+
+void TMainForm::FitScreen() {
+  // The window's own size: the menu bar, the whole panel and the status line.
+  const QSize Whole(Panel1->width(),
+                    Menu->heightForWidth(Panel1->width()) + Panel1->height() + Hint->height());
+  setMaximumSize(Whole);
+  const QScreen* Screen = screen();
+  if (!Screen) {
+    resize(Whole);
+    return;
+  }
+  // The room the screen leaves, less the frame the window manager draws around it.
+  const QRect Room = Screen->availableGeometry();
+  const QSize Frame = isVisible() ? frameGeometry().size() - size() : QSize();
+  resize(Whole.boundedTo(Room.size() - Frame));
   layout()->activate();
-  adjustSize();
   // The window grows to the right and downwards; what would leave the screen moves back onto it.
-  if (const QScreen* Screen = screen(); Screen && isVisible()) {
-    const QRect Room = Screen->availableGeometry();
-    const QRect Frame = frameGeometry();
+  if (isVisible()) {
+    const QRect Placed = frameGeometry();
     const int Left =
-        std::max(Room.left(), std::min(Frame.left(), Room.right() - Frame.width() + 1));
-    const int Top = std::max(Room.top(), std::min(Frame.top(), Room.bottom() - Frame.height() + 1));
-    move(pos() + QPoint(Left, Top) - Frame.topLeft());
+        std::max(Room.left(), std::min(Placed.left(), Room.right() - Placed.width() + 1));
+    const int Top =
+        std::max(Room.top(), std::min(Placed.top(), Room.bottom() - Placed.height() + 1));
+    move(pos() + QPoint(Left, Top) - Placed.topLeft());
   }
 }

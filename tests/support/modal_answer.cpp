@@ -33,7 +33,7 @@ void WhenModal(std::function<void(QWidget*)> Answer) {
   Poll->start(10);
 }
 
-TShownBox AnswerMessageBox(const std::function<void()>& Open) {
+TShownBox AnswerQuestionBox(const std::function<void()>& Open, QMessageBox::StandardButton Press) {
   TShownBox Shown;
   WhenModal([&](QWidget* Modal) {
     auto* Box = qobject_cast<QMessageBox*>(Modal);
@@ -49,8 +49,8 @@ TShownBox AnswerMessageBox(const std::function<void()>& Open) {
     for (QAbstractButton* Button : Box->buttons()) {
       Shown.Buttons.push_back(Box->standardButton(Button));
     }
-    if (QAbstractButton* Ok = Box->button(QMessageBox::Ok)) {
-      QTest::mouseClick(Ok, Qt::LeftButton);
+    if (QAbstractButton* Button = Box->button(Press)) {
+      QTest::mouseClick(Button, Qt::LeftButton);
     }
     Shown.ClosedByOk = !Box->isVisible();
     if (Box->isVisible()) {
@@ -59,6 +59,10 @@ TShownBox AnswerMessageBox(const std::function<void()>& Open) {
   });
   Open();
   return Shown;
+}
+
+TShownBox AnswerMessageBox(const std::function<void()>& Open) {
+  return AnswerQuestionBox(Open, QMessageBox::Ok);
 }
 
 bool AnswerFileDialog(const std::function<void()>& Open,

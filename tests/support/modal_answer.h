@@ -30,6 +30,10 @@ struct TShownBox {
 // opened.
 TShownBox AnswerMessageBox(const std::function<void()>& Open);
 
+// The same for a question: Press is the button clicked (ClosedByOk then
+// tells that the click closed the box).
+TShownBox AnswerQuestionBox(const std::function<void()>& Open, QMessageBox::StandardButton Press);
+
 // Runs Answer on the file dialog that Open opens; false (and the dialog
 // closed) when none opened or it stayed open after the answer.
 bool AnswerFileDialog(const std::function<void()>& Open,
