@@ -31,6 +31,10 @@
         <source>Языка «%1» у программы нет: --lang ru или --lang en.</source>
         <translation>The program has no language “%1”: --lang ru or --lang en.</translation>
     </message>
+    <message>
+        <source>Открыв файл, сделать N шагов в пошаговом режиме.</source>
+        <translation>After opening the file, make N steps step by step.</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>
@@ -158,6 +162,17 @@
         <source>Проверка другим решателем: %1 &lt;этот файл&gt;</source>
         <extracomment>%1 is the command of GLPK&apos;s solver that reads the file</extracomment>
         <translation>Check with another solver: %1 &lt;this file&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>%1 байта</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>
@@ -297,10 +312,6 @@
         <translation>the right-hand side of additional constraint “%1”</translation>
     </message>
     <message>
-        <source>Ограничения %1 кнопка «Добавить ограничение» предложит по одному после оптимумов.</source>
-        <translation>The “Add constraint” button will offer the constraints %1 one at a time, after optima.</translation>
-    </message>
-    <message>
         <source>Переменные файла: %1.</source>
         <translation>The file&apos;s variables: %1.</translation>
     </message>
@@ -315,6 +326,14 @@
     <message>
         <source>Таких чисел, прочитанных как 0, ещё %1.</source>
         <translation>More such numbers read as 0: %1.</translation>
+    </message>
+    <message>
+        <source>Ограничение %1 будет добавлено после оптимума: оно появится в группе «Дополнительное ограничение:», и его добавит кнопка «Добавить ограничение».</source>
+        <translation>Constraint %1 will be added after the optimum: it will appear in the group “Additional constraint:”, and the button “Add constraint” adds it.</translation>
+    </message>
+    <message>
+        <source>Ограничения %1 будут добавлены по одному, каждое после очередного оптимума: оно появится в группе «Дополнительное ограничение:», и его добавит кнопка «Добавить ограничение».</source>
+        <translation>Constraints %1 will be added one at a time, each after the next optimum: it will appear in the group “Additional constraint:”, and the button “Add constraint” adds it.</translation>
     </message>
 </context>
 <context>
@@ -842,6 +861,13 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Отчёт о решении задачи линейного программирования</source>
@@ -1085,40 +1111,13 @@
         <translation>Step %1</translation>
     </message>
     <message>
-        <source>строка %1 (%2 = %3 &lt; 0)</source>
-        <translation>row %1 (%2 = %3 &lt; 0)</translation>
-    </message>
-    <message>
         <source>единственный кандидат, отношение %1</source>
         <translation>the only candidate, ratio %1</translation>
-    </message>
-    <message>
-        <source>отношение %1 наименьшее из %2</source>
-        <translation>ratio %1, the smallest of %2</translation>
-    </message>
-    <message>
-        <source>, из равных — первый в списке NF</source>
-        <extracomment>Follows the ratio in the sentence of a step.</extracomment>
-        <translation>, of equal ones the first in the NF list</translation>
     </message>
     <message>
         <source>, из равных — с меньшим номером</source>
         <extracomment>Follows the ratio in the sentence of a step.</extracomment>
         <translation>, of equal ones the lower-numbered</translation>
-    </message>
-    <message>
-        <source>, из отрицательных строк — с наименьшим номером базисной переменной,</source>
-        <extracomment>Follows the pivot row in the sentence of a step.</extracomment>
-        <translation>, of the negative rows the one whose basic variable has the lowest number,</translation>
-    </message>
-    <message>
-        <source>%1 выводится из базиса; входит %2 — %3; ведущий элемент %4.</source>
-        <extracomment>%1 is the pivot row, %2 the entering variable, %3 why it enters.</extracomment>
-        <translation>%1 leaves the basis; %2 enters — %3; pivot element %4.</translation>
-    </message>
-    <message>
-        <source>%1 не может выйти из базиса: все её коэффициенты при небазисных переменных неотрицательны (%2), поэтому %3 ≤ %4 &lt; 0 при любых x ≥ 0 — допустимого базисного решения нет.</source>
-        <translation>%1 cannot leave the basis: all its coefficients of the nonbasic variables are nonnegative (%2), so %3 ≤ %4 &lt; 0 for every x ≥ 0 — there is no basic feasible solution.</translation>
     </message>
     <message>
         <source>начальный базис</source>
@@ -1183,6 +1182,58 @@
     <message>
         <source>Проверка: %1, x ≥ 0, оценки неотрицательны, c·x = %2 = Z.</source>
         <translation>Check: %1, x ≥ 0, the reduced costs are nonnegative, c·x = %2 = Z.</translation>
+    </message>
+    <message>
+        <source>не выполнен</source>
+        <extracomment>Follows &quot;Шаг 7&quot; of a step that could not be made.</extracomment>
+        <translation>could not be made</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 &lt; 0</source>
+        <translation>row %1: %2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>(%1; из отрицательных строк — с наименьшим номером базисной переменной)</source>
+        <extracomment>%1 is the pivot row and its right-hand side, &quot;строка 2: -6 &lt; 0&quot;.</extracomment>
+        <translation>(%1; of the negative rows, the one whose basic variable has the lowest number)</translation>
+    </message>
+    <message>
+        <source>(%1 — наименьшая правая часть)</source>
+        <extracomment>%1 is the pivot row and its right-hand side.</extracomment>
+        <translation>(%1 — the smallest right-hand side)</translation>
+    </message>
+    <message>
+        <source>наименьшее из %1 отношений оценки к |элементу строки|: %2</source>
+        <extracomment>%1 is the number of candidates, %2 the least ratio.</extracomment>
+        <translation>the smallest of %1 ratios of the reduced cost to |row element|: %2</translation>
+    </message>
+    <message>
+        <source>, из равных — первая в списке NF</source>
+        <extracomment>Follows the ratio in the sentence of a step.</extracomment>
+        <translation>, of equal ones the first in the NF list</translation>
+    </message>
+    <message>
+        <source>(после шага в его клетке 1)</source>
+        <extracomment>Follows the pivot element where its cell shows 1 after the step.</extracomment>
+        <translation>(after the step its cell holds 1)</translation>
+    </message>
+    <message>
+        <source>из базиса выводится %1 %2; вводится %3 — %4; ведущий элемент %5.</source>
+        <extracomment>%1 leaves by %2 (its row, why); %3 enters, %4 why; %5 the pivot element.</extracomment>
+        <translation>%1 leaves the basis %2; %3 enters — %4; pivot element %5.</translation>
+    </message>
+    <message>
+        <source>из базиса должна выйти %1 %2, но войти некому: все коэффициенты строки при небазисных переменных неотрицательны (%3), поэтому %1 ≤ %4 &lt; 0 при любых x ≥ 0 — допустимого базисного решения нет.</source>
+        <translation>%1 %2 must leave the basis, but no variable can enter: all the row&apos;s coefficients of the nonbasic variables are nonnegative (%3), so %1 ≤ %4 &lt; 0 for every x ≥ 0 — there is no basic feasible solution.</translation>
+    </message>
+    <message>
+        <source>Причина — ограничение строки %1, добавленное последним (%2 ≤ %3): без него оптимум был, вместе с остальными его не выполнить.</source>
+        <extracomment>%1 is the row&apos;s number, %2 ≤ %3 the row.</extracomment>
+        <translation>The cause is the constraint of row %1, added last (%2 ≤ %3): without it there was an optimum, and together with the others it cannot be satisfied.</translation>
+    </message>
+    <message>
+        <source>Все x целые — оптимум целочисленный.</source>
+        <translation>All x are integers — the optimum is an integer one.</translation>
     </message>
 </context>
 <context>
@@ -1280,19 +1331,6 @@
         <translation>Solve it myself: choose the pivot row — click it in B, G | B⁻¹ or NB — or press “Optimum” (Ctrl+1) or “No feasible solution” (Ctrl+2).</translation>
     </message>
     <message>
-        <source>%1 ошибок</source>
-        <extracomment>The count of wrong values; Russian picks the noun&apos;s form by the number.</extracomment>
-        <translation>%1 wrong</translation>
-    </message>
-    <message>
-        <source>%1 ошибка</source>
-        <translation>%1 wrong</translation>
-    </message>
-    <message>
-        <source>%1 ошибки</source>
-        <translation>%1 wrong</translation>
-    </message>
-    <message>
         <source>Проверять нечего: впишите новые значения в клетки таблицы, базисного решения или −Z.</source>
         <translation>Nothing to check: type the new values into the cells of the tableau, of the basic solution or of −Z.</translation>
     </message>
@@ -1317,6 +1355,19 @@
         <source>Верно %1, неверно %2; первая ошибка: %3%4.</source>
         <extracomment>%3 is the place of the first wrong value, %4 either nothing or &quot; — &quot; and why it is wrong.</extracomment>
         <translation>%1 right, %2 wrong; the first mistake: %3%4.</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <extracomment>The count of wrong values: &quot;1 ошибка&quot;, &quot;3 ошибки&quot;, &quot;5 ошибок&quot;.</extracomment>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation>mistakes</translation>
+    </message>
+    <message>
+        <source>ошибок</source>
+        <translation>mistakes</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1954,14 @@
     <message>
         <source>Сечение Гомори не добавить: в задаче уже %1 ограничений, больше программа не держит.</source>
         <translation>The Gomory cut cannot be added: the problem has %1 constraints already, the most the program holds.</translation>
+    </message>
+    <message>
+        <source>Восстановить несохранённую работу?</source>
+        <translation>Restore the unsaved work?</translation>
+    </message>
+    <message>
+        <source>Сохранить задачу?</source>
+        <translation>Save the problem?</translation>
     </message>
 </context>
 <context>
@@ -2502,18 +2561,6 @@
         <translation>The status line</translation>
     </message>
     <message>
-        <source>После каждой итерации строка под окном одной фразой говорит, что сделано и почему: какая строка выводится из базиса, какая переменная входит и с каким отношением, ведущий элемент; когда выбор сделало правило против зацикливания; почему допустимого решения нет; что добавлено. На оптимуме она приводит проверку: все ограничения выполнены, x ≥ 0, оценки неотрицательны, c·x = Z. Ещё она объясняет, почему нажатие не выполнено, и какую клетку не удалось прочитать как число. Подсказка над клеткой таблицы называет её место («строка 2, x3», «B⁻¹, столбец 1», «оценка x2») и показывает число целиком. Жирная линия в таблицах отделяет столбцы G от столбцов B⁻¹.</source>
-        <translation>After every iteration the line under the window says in one sentence what was done and why: which row leaves the basis, which variable enters and with what ratio, the pivot element; when the anti-cycling rule made the choice; why there is no feasible solution; what was added. At the optimum it gives the check: every constraint holds, x ≥ 0, the reduced costs are nonnegative, c·x = Z. It also explains why a press was refused and which cell could not be read as a number. The tip over a cell of a tableau names its place (“row 2, x3”, “B⁻¹, column 1”, “reduced cost of x2”) and shows the whole number. A bold line in the tableaux separates the columns of G from those of B⁻¹.</translation>
-    </message>
-    <message>
-        <source>Журнал, отчёт и копирование</source>
-        <translation>Journal, report and copying</translation>
-    </message>
-    <message>
-        <source>«Вид → Журнал решения» (Ctrl+J) показывает каждый шаг: таблицу перед ним с отмеченными ведущей строкой, входящим столбцом и ведущим элементом, отношения, объяснение и таблицу после шага. «Файл → Сохранить отчёт…» записывает всё решение в HTML или PDF. Ctrl+C копирует выделенные клетки любой таблицы, «Правка → Копировать таблицу целиком» (Ctrl+Shift+C) — всю текущую таблицу с заголовками; вставляются они таблицей в электронную таблицу и в текстовый редактор.</source>
-        <translation>“View → Journal” (Ctrl+J) shows every step: the tableau before it with the pivot row, the entering column and the pivot element marked, the ratios, the explanation and the tableau after the step. “File → Save report…” writes the whole solution to HTML or PDF. Ctrl+C copies the selected cells of any tableau, “Edit → Copy whole tableau” (Ctrl+Shift+C) the whole current tableau with its headers; they paste as a table into a spreadsheet and into a text editor.</translation>
-    </message>
-    <message>
         <source>Анализ решения</source>
         <translation>Solution analysis</translation>
     </message>
@@ -2552,6 +2599,58 @@ Department of Applied Mathematics, 2026.
 The program solves a linear programming problem by the dual simplex method and shows every iteration.
 
 Qt %1</translation>
+    </message>
+    <message>
+        <source>История: Назад и Вперёд</source>
+        <translation>History: Back and Forward</translation>
+    </message>
+    <message>
+        <source>Строка состояния после «Назад» и «Вперёд» говорит о показанном состоянии: о шаге, после которого оно наступило, и о том, что делать дальше. Журнал, график и анализ решения показывают то же состояние.</source>
+        <translation>After “Back” and “Forward” the status line speaks of the state shown: of the step after which it came, and of what to do next. The journal, the graph and the solution analysis show the same state.</translation>
+    </message>
+    <message>
+        <source>Файлы задач</source>
+        <translation>Problem files</translation>
+    </message>
+    <message>
+        <source>«Файл → Открыть…» (Ctrl+O) читает задачу из файла CPLEX LP (.lp) или MPS (.mps); файл можно и перетащить на окно, и назвать в командной строке. Задача вводится так, будто её набрали: строки r1 … rm со своими знаками, затем стоимости; переменные из раздела General (Integer) считаются целыми — для них есть «Сечение Гомори». Строки dop1, dop2 … — ограничения, которые добавляются после оптимумов: на каждом оптимуме «Добавить ограничение» вписывает в группу следующее из них, и второе нажатие добавляет его. Строка состояния говорит, что файл открыт, сколько в нём переменных и ограничений и что нажать дальше. Файл с ошибкой окно не меняет: сообщение называет файл и строку, в которой ошибка.</source>
+        <translation>“File → Open…” (Ctrl+O) reads a problem from a CPLEX LP (.lp) or MPS (.mps) file; the file may also be dropped onto the window or named on the command line. The problem is entered as if it had been typed: the rows r1 … rm with their signs, then the costs; the variables of the General (Integer) section count as integers, and “Gomory cut” is there for them. The rows dop1, dop2 … are constraints that are added after optima: at each optimum “Add constraint” writes the next of them into the group, and a second press adds it. The status line says that the file is open, how many variables and constraints it has and what to press next. A file with an error leaves the window as it was: the message names the file and the line with the error.</translation>
+    </message>
+    <message>
+        <source>«Файл → Сохранить…» (Ctrl+S) записывает задачу в LP или MPS (по выбранному типу): до решения — из таблиц, во время решения и после него — задачу решения, а добавленные ограничения и те, что ещё ждут своего оптимума, — строками dop1, dop2 …. Открытый снова, такой файл повторяет решение.</source>
+        <translation>“File → Save…” (Ctrl+S) writes the problem to LP or MPS (by the type chosen): before the solution, from the tables; during the solution and after it, the problem being solved, with the added constraints and those still waiting for their optimum as the rows dop1, dop2 …. Opened again, such a file repeats the solution.</translation>
+    </message>
+    <message>
+        <source>Несохранённая работа не теряется. При выходе (Ctrl+Q или закрытие окна) программа спрашивает «Сохранить задачу?»: «Сохранить» записывает файл (отмена записи отменяет и выход), «Не сохранять» выходит, «Отмена» возвращает к работе. Пока вы работаете, задача и ход решения записываются в папку данных программы; если она закрылась аварийно, при следующем запуске она предложит «Восстановить несохранённую работу?» и вернёт окно к тому же состоянию и к тому же месту истории.</source>
+        <translation>Unsaved work is not lost. On quitting (Ctrl+Q or closing the window) the program asks “Save the problem?”: “Save” writes a file (cancelling the writing cancels the quitting too), “Discard” quits, “Cancel” goes back to the work. While you work, the problem and the course of the solution are written to the program’s data folder; if the program closed abnormally, at the next start it offers “Restore the unsaved work?” and brings the window back to the same state and the same place in the history.</translation>
+    </message>
+    <message>
+        <source>После каждой итерации строка под окном одной фразой говорит, что сделано и почему: какая переменная выходит из базиса (по какой ведущей строке), какая входит и с каким наименьшим отношением, ведущий элемент; когда выбор сделало правило против зацикливания; почему допустимого решения нет; что добавлено. На оптимуме она приводит проверку: все ограничения выполнены, x ≥ 0, оценки неотрицательны, c·x = Z. Ещё она объясняет, почему нажатие не выполнено, и какую клетку не удалось прочитать как число. Подсказка над клеткой таблицы называет её место («строка 2, x3», «B⁻¹, столбец 1», «оценка x2») и показывает число целиком. Жирная линия в таблицах отделяет столбцы G от столбцов B⁻¹.</source>
+        <translation>After every iteration the line under the window says in one sentence what was done and why: which variable leaves the basis (by which pivot row), which enters and with what smallest ratio, the pivot element; when the anti-cycling rule made the choice; why there is no feasible solution; what was added. At the optimum it gives the check: every constraint holds, x ≥ 0, the reduced costs are nonnegative, c·x = Z. It also explains why a press was refused and which cell could not be read as a number. The tip over a cell of a tableau names its place (“row 2, x3”, “B⁻¹, column 1”, “reduced cost of x2”) and shows the whole number. A bold line in the tableaux separates the columns of G from those of B⁻¹.</translation>
+    </message>
+    <message>
+        <source>Журнал решения</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>«Вид → Журнал решения» (Ctrl+J) открывает рядом с окном список событий решения: «Шаг 1: выходит x4, входит x1», «Добавлено ограничение …», «Оптимум» и другие. Для выбранного события журнал показывает таблицу перед ним с отмеченными ведущей строкой, входящим столбцом и ведущим элементом, отношения, объяснение и таблицу после шага; для добавленного сечения — откуда оно. Журнал следует за окном: новый шаг появляется в нём сразу, а после «Назад» в нём остаются только события до показанного состояния.</source>
+        <translation>“View → Journal” (Ctrl+J) opens beside the window the list of the solution’s events: “Step 1: x4 leaves, x1 enters”, “Constraint added: …”, “Optimum” and others. For the chosen event the journal shows the tableau before it with the pivot row, the entering column and the pivot element marked, the ratios, the explanation and the tableau after the step; for an added cut, where it comes from. The journal follows the window: a new step appears in it at once, and after “Back” it keeps only the events up to the state shown.</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>«Вид → График» рисует задачу с двумя переменными в плоскости x1–x2: прямые ограничений, область допустимых решений и путь метода — базисные решения, пронумерованные так же, как шаги журнала (0 — до первого шага, 3 — после шага 3), и оптимум. График следует за решением и за «Назад»; «Сохранить рисунок…» записывает его в PNG или SVG. Для задачи с другим числом переменных пункт меню недоступен, и подсказка над ним говорит почему.</source>
+        <translation>“View → Graph” draws a problem with two variables in the x1–x2 plane: the lines of the constraints, the feasible region and the method’s path, the basic solutions numbered as the journal numbers the steps (0 before the first step, 3 after step 3), and the optimum. The graph follows the solution and “Back”; “Save picture…” writes it to PNG or SVG. For a problem with another number of variables the menu item is disabled, and its tooltip says why.</translation>
+    </message>
+    <message>
+        <source>Отчёт и копирование</source>
+        <translation>Report and copying</translation>
+    </message>
+    <message>
+        <source>«Файл → Сохранить отчёт…» записывает всё решение в HTML или PDF. Ctrl+C копирует выделенные клетки любой таблицы, «Правка → Копировать таблицу целиком» (Ctrl+Shift+C) — всю текущую таблицу с заголовками; вставляются они таблицей в электронную таблицу и в текстовый редактор.</source>
+        <translation>“File → Save report…” writes the whole solution to HTML or PDF. Ctrl+C copies the selected cells of any tableau, “Edit → Copy whole tableau” (Ctrl+Shift+C) the whole current tableau with its headers; they paste as a table into a spreadsheet and into a text editor.</translation>
     </message>
 </context>
 <context>
@@ -2602,6 +2701,10 @@ Qt %1</translation>
     <message>
         <source>Пауза: F9 или Pause — продолжить решение.</source>
         <translation>Pause: F9 or Pause resumes the solution.</translation>
+    </message>
+    <message>
+        <source>Решение остановлено на этом состоянии: F9, Pause или «Пакетный режим» продолжат его отсюда.</source>
+        <translation>The solution is paused at this state: F9, Pause or “Batch mode” resumes it from here.</translation>
     </message>
 </context>
 <context>
@@ -2666,6 +2769,17 @@ Qt %1</translation>
     <message>
         <source>Вписаны все значения таблицы после шага. Нажмите «Далее».</source>
         <translation>Every value of the tableau after the step is written. Press “Next”.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFile</name>
+    <message>
+        <source>Сохранённая работа не восстанавливается: ограничение %1 добавлено не в оптимуме</source>
+        <translation>The saved work cannot be restored: constraint %1 was added away from an optimum</translation>
+    </message>
+    <message>
+        <source>Сохранённая работа не восстанавливается: файл %1 повреждён</source>
+        <translation>The saved work cannot be restored: the file %1 is damaged</translation>
     </message>
 </context>
 </TS>
