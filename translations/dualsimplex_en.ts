@@ -1235,6 +1235,25 @@
         <source>Все x целые — оптимум целочисленный.</source>
         <translation>All x are integers — the optimum is an integer one.</translation>
     </message>
+    <message>
+        <source>Это сечение Гомори, а оно не отсекает ни одной целой точки: у задачи нет целочисленного решения.</source>
+        <extracomment>Follows the sentence of the step that found no feasible solution.</extracomment>
+        <translation>This is a Gomory cut, and it cuts off no integer point: the problem has no integer solution.</translation>
+    </message>
+    <message>
+        <source>Ведущий элемент шага %1: %2</source>
+        <translation>Pivot element of step %1: %2</translation>
+    </message>
+    <message>
+        <source>строка и столбец G такие, какими шаг их вычислил.</source>
+        <extracomment>Follows &quot;Ведущий элемент шага %1: %2&quot; and a dash.</extracomment>
+        <translation>the row and the column of G are as the step computed them.</translation>
+    </message>
+    <message>
+        <source>он был здесь до шага; теперь столбец %1 единичный, и в клетке 1.</source>
+        <extracomment>Follows &quot;Ведущий элемент шага %1: %2&quot; and a dash; %1 is the variable that entered the basis.</extracomment>
+        <translation>it was here before the step; now the column of %1 is a unit column, and the cell holds 1.</translation>
+    </message>
 </context>
 <context>
     <name>StudentSentences</name>
@@ -1962,6 +1981,42 @@
     <message>
         <source>Сохранить задачу?</source>
         <translation>Save the problem?</translation>
+    </message>
+    <message>
+        <source>Ограничение %1 уже есть в задаче: это строка %2. Добавить его ещё раз?</source>
+        <translation>Constraint %1 is already in the problem: it is row %2. Add it once more?</translation>
+    </message>
+    <message>
+        <source>Ограничение %1 не добавлено: оно повторяет строку %2. Впишите в группу «Дополнительное ограничение:» другое.</source>
+        <translation>Constraint %1 is not added: it repeats row %2. Type another one into the group “Additional constraint:”.</translation>
+    </message>
+    <message>
+        <source>&amp;График (для задачи с двумя переменными)</source>
+        <translation>&amp;Graph (for a problem with two variables)</translation>
+    </message>
+    <message>
+        <source>Рисунок появится с первым ограничением задачи с двумя переменными.</source>
+        <translation>The picture appears with the first constraint of a problem with two variables.</translation>
+    </message>
+    <message>
+        <source>Рисунок задачи в плоскости x1–x2</source>
+        <translation>The picture of the problem in the x1–x2 plane</translation>
+    </message>
+    <message>
+        <source>Рисунок строится в плоскости x1–x2, а в этой задаче %1.</source>
+        <translation>The picture is drawn in the x1–x2 plane, and this problem has %1.</translation>
+    </message>
+    <message>
+        <source>переменная</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>переменные</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>переменных</source>
+        <translation>variables</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2750,14 @@ Qt %1</translation>
         <source>Клетка «%1» принадлежит программе: её заполняет сама программа, набранное не сохраняется.</source>
         <translation>The cell “%1” belongs to the program: the program fills it itself, and what is typed is not kept.</translation>
     </message>
+    <message>
+        <source>Правая часть строки %1 (столбец B) равна 0, а решение начинается только с ненулевыми правыми частями: впишите в неё число, отличное от нуля.</source>
+        <translation>The right-hand side of row %1 (column B) is 0, but the solution starts only with nonzero right-hand sides: type a nonzero number into it.</translation>
+    </message>
+    <message>
+        <source>Строка CP — это строка C над таблицей («C | П»): стоимость x%1 в ней отрицательна («%2»), а метод начинает с неотрицательных стоимостей — впишите 0 или больше.</source>
+        <translation>Row CP is row C above the tableau (“C | П”): the cost of x%1 in it is negative (“%2”), but the method starts from nonnegative costs — type 0 or more.</translation>
+    </message>
 </context>
 <context>
     <name>WindowHistory</name>
@@ -2731,6 +2794,65 @@ Qt %1</translation>
     </message>
 </context>
 <context>
+    <name>WindowNextStep</name>
+    <message>
+        <source>Задача стёрта: «Назад» вернёт её, а новую можно вводить сразу.</source>
+        <translation>The problem is erased: “Back” brings it back, and a new one can be entered at once.</translation>
+    </message>
+    <message>
+        <source>Введите первое ограничение: коэффициенты — в нижнюю строку таблицы G, правую часть — в столбец B; выберите знак и нажмите «Добавить».</source>
+        <translation>Enter the first constraint: the coefficients into the bottom row of table G, the right-hand side into column B; choose the sign and press “Add”.</translation>
+    </message>
+    <message>
+        <source>Ограничений пока %1, а переменных %2: введите ещё %3 — в строку %4 таблицы G и столбца B, затем «Добавить».</source>
+        <translation>Constraints so far: %1, variables: %2; enter %3 more, into row %4 of table G and column B, then press “Add”.</translation>
+    </message>
+    <message>
+        <source>Ограничений %1, переменных %2: впишите стоимости в строку C и нажмите «Пошаговый режим» или «Пакетный режим» — или введите ещё ограничение.</source>
+        <translation>Constraints: %1, variables: %2; type the costs into row C and press “Step by step” or “Batch mode”, or enter one more constraint.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Далее» — следующий шаг.</source>
+        <translation>Press “Next” for the next step.</translation>
+    </message>
+    <message>
+        <source>Пакетный режим: первый шаг — через 5 секунд, затем каждые 5 секунд; остановить — F9 или Pause.</source>
+        <translation>Batch mode: the first step in 5 seconds, then every 5 seconds; F9 or Pause stops it.</translation>
+    </message>
+    <message>
+        <source>Следующий шаг — через 5 секунд; остановить — F9 или Pause.</source>
+        <translation>The next step in 5 seconds; F9 or Pause stops it.</translation>
+    </message>
+    <message>
+        <source>Решение остановлено: F9, Pause или «Пакетный режим» продолжат его.</source>
+        <translation>The solution is paused: F9, Pause or “Batch mode” resumes it.</translation>
+    </message>
+    <message>
+        <source>Допустимого решения нет, и задача будет стёрта; «Назад» — к прежним шагам.</source>
+        <translation>There is no feasible solution, and the problem will be erased; “Back” returns to the earlier steps.</translation>
+    </message>
+    <message>
+        <source>Решение остановлено: шаг не удался. «Назад» — к прежним шагам, «С начала» — новая задача.</source>
+        <translation>The solution has stopped: a step failed. “Back” returns to the earlier steps, “Start over” to a new problem.</translation>
+    </message>
+    <message>
+        <source>Оптимум найден, но значения дробные: «Сечение Гомори» — к целочисленному решению, «Добавить ограничение» — своё ограничение.</source>
+        <translation>The optimum is found, but the values are fractional: “Gomory cut” leads on to an integer solution, “Add constraint” adds a constraint of your own.</translation>
+    </message>
+    <message>
+        <source>Оптимум найден: «Добавить ограничение» — ещё одно ограничение, «Вид → Анализ решения» — двойственная задача и диапазоны.</source>
+        <translation>The optimum is found: “Add constraint” adds one more constraint, “View → Solution analysis” shows the dual problem and the ranges.</translation>
+    </message>
+    <message>
+        <source>Впишите ограничение вида &lt;=: коэффициенты — в строку G группы «Дополнительное ограничение:», правую часть — в её клетку B, и нажмите «Добавить ограничение» ещё раз.</source>
+        <translation>Type a constraint of the form &lt;=: the coefficients into row G of the group “Additional constraint:”, the right-hand side into its cell B, and press “Add constraint” again.</translation>
+    </message>
+    <message>
+        <source>Ограничение добавлено: «Пошаговый режим» или «Пакетный режим» продолжат решение.</source>
+        <translation>The constraint is added: “Step by step” or “Batch mode” goes on with the solution.</translation>
+    </message>
+</context>
+<context>
     <name>WindowProblemFiles</name>
     <message>
         <source>Задача не сохранена: не введено ни одного ограничения</source>
@@ -2743,6 +2865,39 @@ Qt %1</translation>
     <message>
         <source>Если «%1» — имя файла задачи, напишите его после «--»: %2 -- %1</source>
         <translation>If “%1” is the name of a problem file, write it after “--”: %2 -- %1</translation>
+    </message>
+    <message>
+        <source>Задача открыта из файла %1: %2, %3.</source>
+        <extracomment>%2 and %3 are counts: &quot;3 переменные&quot;, &quot;2 ограничения&quot;.</extracomment>
+        <translation>The problem is opened from file %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>переменная</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>переменные</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>переменных</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>ограничение</source>
+        <translation>constraint</translation>
+    </message>
+    <message>
+        <source>ограничения</source>
+        <translation>constraints</translation>
+    </message>
+    <message>
+        <source>ограничений</source>
+        <translation>constraints</translation>
+    </message>
+    <message>
+        <source>Решение — «Пошаговый режим» или «Пакетный режим».</source>
+        <translation>To solve it: “Step by step” or “Batch mode”.</translation>
     </message>
 </context>
 <context>

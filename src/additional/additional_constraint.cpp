@@ -64,14 +64,13 @@ void TMainForm::dopogrClick(QObject*) {
   if (const int Repeated = RepeatedRow(S.Run.Problem(), Row); Repeated > 0) {
     const QString Text = ConstraintText(Row, S.View);
     const QMessageBox::StandardButton Answer = AskQuestion(
-        QStringLiteral("Ограничение %1 уже есть в задаче: это строка %2. Добавить его ещё раз?")
+        tr("Ограничение %1 уже есть в задаче: это строка %2. Добавить его ещё раз?")
             .arg(Text)
             .arg(Repeated),
-        QStringLiteral("Добавить ограничение"), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No);
+        tr("Добавить ограничение"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (Answer != QMessageBox::Yes) {
-      Hint->setText(QStringLiteral("Ограничение %1 не добавлено: оно повторяет строку %2. Впишите "
-                                   "в группу «Дополнительное ограничение:» другое.")
+      Hint->setText(tr("Ограничение %1 не добавлено: оно повторяет строку %2. Впишите "
+                       "в группу «Дополнительное ограничение:» другое.")
                         .arg(Text)
                         .arg(Repeated));
       return;

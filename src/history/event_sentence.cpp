@@ -2,6 +2,8 @@
 
 #include "sentences/step_explanation.h"
 
+#include <QCoreApplication>
+
 QString ExplainEvent(const TRunLog& Log, int Index, TNumberView View) {
   const TRunEvent& Event = Log.Events()[static_cast<std::size_t>(Index)];
   if (Event.Kind == TRunEvent::TKind::AddedConstraint) {
@@ -21,11 +23,14 @@ QString CutRemark(const TRunLog& Log, int Index) {
     const TRunEvent& Before = Events[static_cast<std::size_t>(k)];
     if (Before.Kind == TRunEvent::TKind::AddedConstraint) {
       // A proposed cut added as proposed keeps its derivation.
-      return Before.Origin.isEmpty()
-                 ? QString()
-                 : QStringLiteral(
-                       " Это сечение Гомори, а оно не отсекает ни одной целой точки: у "
-                       "задачи нет целочисленного решения.");
+      if (Before.Origin.isEmpty()) {
+        return {};
+      }
+      //: Follows the sentence of the step that found no feasible solution.
+      return QLatin1Char(' ') + QCoreApplication::translate(
+                                    "StepSentences",
+                                    "Это сечение Гомори, а оно не отсекает ни одной целой точки: у "
+                                    "задачи нет целочисленного решения.");
     }
   }
   return {};

@@ -147,14 +147,17 @@ bool PivotShownAfterStep(const TStepRecord& Record, int VarCount) {
 }
 
 QString PivotCellNote(const TStepRecord& Record, int VarCount, TNumberView View) {
-  const QString Element = QStringLiteral("Ведущий элемент шага %1: %2")
+  const QString Element = TSentence::tr("Ведущий элемент шага %1: %2")
                               .arg(Record.Number)
                               .arg(ShownText(Record.PivotElement, View));
   if (PivotShownAfterStep(Record, VarCount)) {
-    return Element + QStringLiteral(" — строка и столбец G такие, какими шаг их вычислил.");
+    //: Follows "Ведущий элемент шага %1: %2" and a dash.
+    return Element + QStringLiteral(" — ") +
+           TSentence::tr("строка и столбец G такие, какими шаг их вычислил.");
   }
-  return Element +
-         QStringLiteral(" — он был здесь до шага; теперь столбец %1 единичный, и в клетке 1.")
+  //: Follows "Ведущий элемент шага %1: %2" and a dash; %1 is the variable that entered the basis.
+  return Element + QStringLiteral(" — ") +
+         TSentence::tr("он был здесь до шага; теперь столбец %1 единичный, и в клетке 1.")
              .arg(VariableName(Record.EnteringVariable));
 }
 

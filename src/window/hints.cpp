@@ -73,14 +73,16 @@ void ExplainUnreadableCell(const TStringGrid& Grid, int ACol, int ARow) {
 }
 
 QString ZeroRightHandSideText(int Row) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "WindowHints",
              "Правая часть строки %1 (столбец B) равна 0, а решение начинается только с "
              "ненулевыми правыми частями: впишите в неё число, отличное от нуля.")
       .arg(Row);
 }
 
 QString NegativeCostText(int j, const QString& Text) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "WindowHints",
              "Строка CP — это строка C над таблицей («C | П»): стоимость x%1 в ней отрицательна "
              "(«%2»), а метод начинает с неотрицательных стоимостей — впишите 0 или больше.")
       .arg(j)

@@ -78,15 +78,14 @@ void TMainForm::FollowInPicture() {
   const int n = FSession.Run.VarCount() > 0 ? FSession.Run.VarCount() : Problem.VarCount;
   ActPicture->setEnabled(n == 2);
   // An item greyed for the problem's size says why; before a problem, its tooltip does.
-  ActPicture->setText(n == 0 || n == 2
-                          ? QStringLiteral("&График")
-                          : QStringLiteral("&График (для задачи с двумя переменными)"));
+  ActPicture->setText(n == 0 || n == 2 ? tr("&График")
+                                       : tr("&График (для задачи с двумя переменными)"));
   ActPicture->setToolTip(
-      n == 0   ? QStringLiteral("Рисунок появится с первым ограничением задачи с двумя переменными.")
-      : n == 2 ? QStringLiteral("Рисунок задачи в плоскости x1–x2")
-               : QStringLiteral("Рисунок строится в плоскости x1–x2, а в этой задаче %1.")
-                     .arg(CountText(n, QStringLiteral("переменная"), QStringLiteral("переменные"),
-                                    QStringLiteral("переменных"))));
+      n == 0   ? tr("Рисунок появится с первым ограничением задачи с двумя переменными.")
+      : n == 2 ? tr("Рисунок задачи в плоскости x1–x2")
+               //: %1 is a count: "3 переменные".
+               : tr("Рисунок строится в плоскости x1–x2, а в этой задаче %1.")
+                     .arg(CountText(n, tr("переменная"), tr("переменные"), tr("переменных"))));
   if (FPicture && FPicture->isVisible()) {
     FPicture->SetModel(PictureModel(*this));
   }

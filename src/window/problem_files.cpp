@@ -23,13 +23,19 @@ namespace {
 // each) and what to press next, where the user sees it.
 void ShowFileRemarks(TMainForm& Form, const QString& Path, const TProblemFile& File) {
   const QString Opened =
-      QStringLiteral("Задача открыта из файла %1: %2, %3.")
+      //: %2 and %3 are counts: "3 переменные", "2 ограничения".
+      QCoreApplication::translate("WindowProblemFiles", "Задача открыта из файла %1: %2, %3.")
           .arg(FileLabel(Path),
-               CountText(File.Problem.VarCount(), QStringLiteral("переменная"),
-                         QStringLiteral("переменные"), QStringLiteral("переменных")),
-               CountText(File.Problem.ConCount(), QStringLiteral("ограничение"),
-                         QStringLiteral("ограничения"), QStringLiteral("ограничений")));
-  const QString Next = QStringLiteral("Решение — «Пошаговый режим» или «Пакетный режим».");
+               CountText(File.Problem.VarCount(),
+                         QCoreApplication::translate("WindowProblemFiles", "переменная"),
+                         QCoreApplication::translate("WindowProblemFiles", "переменные"),
+                         QCoreApplication::translate("WindowProblemFiles", "переменных")),
+               CountText(File.Problem.ConCount(),
+                         QCoreApplication::translate("WindowProblemFiles", "ограничение"),
+                         QCoreApplication::translate("WindowProblemFiles", "ограничения"),
+                         QCoreApplication::translate("WindowProblemFiles", "ограничений")));
+  const QString Next = QCoreApplication::translate(
+      "WindowProblemFiles", "Решение — «Пошаговый режим» или «Пакетный режим».");
   QStringList Said{Opened};
   Said << File.Remarks << Next;
   Form.Hint->setText(Said.join(QLatin1Char(' ')));
