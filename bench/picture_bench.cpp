@@ -4,7 +4,6 @@
 #include "picture/picture_export.h"
 #include "picture/picture_scene.h"
 #include "support/random_problems.h"
-#include "support/random_problems.h"
 
 #include <benchmark/benchmark.h>
 
