@@ -7,6 +7,7 @@
 #include "support/file_problems.h"
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
+#include "support/poppler.h"
 #include "support/problem_entry.h"
 #include "window/report_commands.h"
 
@@ -14,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,15 +23,6 @@
 #include <vector>
 
 namespace {
-
-// What a poppler tool prints for the file.
-QString Poppler(const QString& Tool, const QStringList& Arguments) {
-  QProcess Process;
-  Process.start(Tool, Arguments);
-  EXPECT_TRUE(Process.waitForFinished(60000)) << Tool.toStdString() << " did not run";
-  EXPECT_EQ(Process.exitCode(), 0) << Process.readAllStandardError().toStdString();
-  return QString::fromUtf8(Process.readAllStandardOutput());
-}
 
 int PageCount(const QString& Pdf) {
   const QRegularExpressionMatch Pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
