@@ -6,6 +6,7 @@
 #include "platform/language.h"
 #include "platform/number_text.h"
 #include "report/report_file.h"
+#include "sentences/counts.h"
 #include "support/form_fixture.h"
 #include "window/problem_files.h"
 
@@ -100,6 +101,31 @@ TEST(LanguageTexts, EachLanguageInstallsItsCataloguesForAsLongAsItLives) {
     const TLanguageTexts Russian(QString::fromLatin1(RussianCode));
     EXPECT_TRUE(HasCyrillic(QCoreApplication::translate("QFileDialog", "Look in:")));
     EXPECT_EQ(QCoreApplication::translate(Context, Text), QString::fromUtf8(Text));
+  }
+}
+
+// A noun after a number takes the form the window's language gives it:
+// Russian's three forms by the last digits, English's two.
+TEST(LanguageTexts, ACountTakesTheFormOfTheWindowsLanguage) {
+  const struct {
+    int Count;
+    const char* Russian;
+    const char* English;
+  } Cases[] = {{1, "1 ошибка", "1 mistake"},     {2, "2 ошибки", "2 mistakes"},
+               {5, "5 ошибок", "5 mistakes"},    {11, "11 ошибок", "11 mistakes"},
+               {21, "21 ошибка", "21 mistakes"}, {24, "24 ошибки", "24 mistakes"}};
+  const auto Counted = [](int Count, bool English) {
+    return English ? CountText(Count, QStringLiteral("mistake"), QStringLiteral("mistakes"),
+                               QStringLiteral("mistakes"))
+                   : CountText(Count, QStringLiteral("ошибка"), QStringLiteral("ошибки"),
+                               QStringLiteral("ошибок"));
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Counted(Case.Count, false), QString::fromUtf8(Case.Russian));
+  }
+  const TLanguageTexts English(QString::fromLatin1(EnglishCode));
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(Counted(Case.Count, true), QString::fromUtf8(Case.English));
   }
 }
 

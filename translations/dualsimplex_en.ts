@@ -37,6 +37,14 @@
     </message>
 </context>
 <context>
+    <name>Counts</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The rule of a noun after a number in this language: &quot;ru&quot; or &quot;en&quot;.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>нет доступа</source>

@@ -1,9 +1,12 @@
 #include "sentences/counts.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 
 QString CountText(int Count, const QString& One, const QString& Few, const QString& Many) {
-  if (QLocale().language() != QLocale::Russian) {
+  // The rule is the window's language's, and its catalogue names it, as Qt's
+  // own catalogues name their layout direction; with none the texts are Russian.
+  //: The rule of a noun after a number in this language: "ru" or "en".
+  if (QCoreApplication::translate("Counts", "ru") == QLatin1String("en")) {
     return QStringLiteral("%1 %2").arg(Count).arg(Count == 1 ? One : Many);
   }
   const int Tens = Count % 100;
