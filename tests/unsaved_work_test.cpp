@@ -143,6 +143,10 @@ TEST_F(UnsavedWorkTest, WhatWasOpenedOrSavedClosesWithoutAQuestion) {
   EXPECT_TRUE(Form->UnsavedWork());
   SaveProblemFile(Path);
   EXPECT_FALSE(Form->UnsavedWork());
+  // The view of the numbers and the status line are no part of the problem a file keeps.
+  Form->ActFractions->trigger();
+  Form->Hint->setText(QStringLiteral("Другая строка состояния."));
+  EXPECT_FALSE(Form->UnsavedWork());
   EXPECT_TRUE(Form->close());
   EXPECT_TRUE(TakeBoxes().empty());
 }
