@@ -254,6 +254,11 @@ TEST(StudentCheckTest, TypedValuesAreRightExactlyOrRoundedAtThreeDigitsOrMore) {
       {"abc", "1", TNumberVerdict::NotANumber},
       {"", "1", TNumberVerdict::NotANumber},
       {"1/0", "1", TNumberVerdict::NotANumber},
+      // Exponents far beyond any tableau's value are compared as read, at once.
+      {"0e99999999999", "0", TNumberVerdict::Right},
+      {"0e99999999999999999999", "1/3", TNumberVerdict::Wrong},
+      {"1e-99999999999", "1/3", TNumberVerdict::Wrong},
+      {"1e-999999999", "0", TNumberVerdict::Right},
   };
   for (const QString& Separator : {QStringLiteral("."), QStringLiteral(",")}) {
     SetDecimalSeparator(Separator);

@@ -19,21 +19,6 @@ constexpr long kLowestExponent = -400;
                       QLatin1String("' is not a valid floating point value"));
 }
 
-// The digits of an exponent as a number; a longer run saturates, which is
-// far beyond either limit and keeps the sum from overflowing.
-long ReadExponent(const std::string& Ascii, std::size_t At) {
-  bool Negative = false;
-  if (At < Ascii.size() && (Ascii[At] == '+' || Ascii[At] == '-')) {
-    Negative = Ascii[At] == '-';
-    ++At;
-  }
-  long Value = 0;
-  for (; At < Ascii.size(); ++At) {
-    Value = std::min(Value * 10 + (Ascii[At] - '0'), 1000000000L);
-  }
-  return Negative ? -Value : Value;
-}
-
 // Value < 2^64; unsigned long is narrower than that on some systems.
 std::uint64_t ToUint64(const mpz_class& Value) {
   std::uint64_t Result = 0;
@@ -99,6 +84,19 @@ TRational DecimalValue(const QString& Text) {
 }
 
 }  // namespace
+
+long ReadExponent(const std::string& Ascii, std::size_t At) {
+  bool Negative = false;
+  if (At < Ascii.size() && (Ascii[At] == '+' || Ascii[At] == '-')) {
+    Negative = Ascii[At] == '-';
+    ++At;
+  }
+  long Value = 0;
+  for (; At < Ascii.size(); ++At) {
+    Value = std::min(Value * 10 + (Ascii[At] - '0'), 1000000000L);
+  }
+  return Negative ? -Value : Value;
+}
 
 TRational TextToRational(const QString& Text) {
   const qsizetype Bar = Text.indexOf(QLatin1Char('/'));

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include <gmpxx.h>
 
 // Exact values. Every number the user types is read as one, the method decides
@@ -28,6 +30,11 @@ struct TQuotient {
 // 1E-400 in magnitude reads as 0, as its double does: underflow passes
 // silently, and no text can make a number of unbounded size.
 TRational TextToRational(const QString& Text);
+
+// The exponent of a number text (its digits from At on, after an optional
+// sign) as a number; a longer run saturates at 10^9, far beyond any limit
+// above, which keeps sums with it from overflowing.
+long ReadExponent(const std::string& Ascii, std::size_t At);
 
 // Whether the text reads as 0 by TextToRational although it is no zero (its
 // digits are not all zeros): a value below 1E-400 in magnitude, as "1e-99999".

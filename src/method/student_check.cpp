@@ -12,6 +12,10 @@ TChoiceCheck Verdict(TChoiceCheck Check, TChoiceVerdict Verdict) {
   return Check;
 }
 
+// The last digit of a decimal that a rounding is checked at, at the most:
+// beyond the range of the number texts read at all.
+constexpr long LongestRounding = 1000;
+
 // A decimal as typed: Mantissa * 10^LastDigit, its significant digits counted.
 struct TTypedDecimal {
   mpz_class Mantissa;
@@ -28,7 +32,7 @@ TTypedDecimal TypedDecimal(const std::string& Ascii) {
   for (std::size_t k = 0; k < Ascii.size(); ++k) {
     const char C = Ascii[k];
     if (C == 'e' || C == 'E') {
-      Exponent = std::stol(Ascii.substr(k + 1));
+      Exponent = ReadExponent(Ascii, k + 1);
       break;
     }
     if (C == '.') {
@@ -179,6 +183,15 @@ TNumberVerdict CheckTypedNumber(const QString& Typed, const TQuotient& Exact) {
     return Is(Negated(Exact)) ? TNumberVerdict::WrongSign : TNumberVerdict::Wrong;
   }
   const TTypedDecimal Decimal = TypedDecimal(NumberTextAscii(Typed));
+  // A digit far beyond any that a tableau's value reaches ("0e99999",
+  // "1e-99999999") is no rounding: the number read is compared as it is,
+  // without a power of ten of the size typed.
+  if (std::labs(Decimal.LastDigit) > LongestRounding + Decimal.SignificantDigits) {
+    const TRational Shown(Exact.Numerator, Exact.Denominator);
+    return Value == Shown    ? TNumberVerdict::Right
+           : Value == -Shown ? TNumberVerdict::WrongSign
+                             : TNumberVerdict::Wrong;
+  }
   if (Equals(Exact, Decimal.Mantissa, Decimal.LastDigit)) {
     return TNumberVerdict::Right;
   }
