@@ -84,10 +84,11 @@ bool WriteReportFile(const QString& Path, const TRunLog& Log, const QDate& Date,
           if (!Html) {
             // The PDF walks the run twice: the pages are counted first.
             int Walks = 0;
-            WriteReportPdf(File, [&](const TSectionSink& Take) { Walk(Take, 50 * Walks++, 50); });
-            return true;
+            return WriteReportPdf(File,
+                                  [&](const TSectionSink& Take) { Walk(Take, 50 * Walks++, 50); });
           }
-          bool Whole = File.write(ReportHtmlHead().toUtf8()) >= 0;
+          const QByteArray Head = ReportHtmlHead().toUtf8();
+          bool Whole = File.write(Head) == Head.size();
           Walk(
               [&](const TReportSection& Section) {
                 const QByteArray Bytes = ReportSectionHtml(Section).toUtf8();

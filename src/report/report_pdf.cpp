@@ -370,11 +370,11 @@ bool PaintReport(QPagedPaintDevice& Device, const TSectionSource& Sections) {
   return Painter.end();
 }
 
-void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QString& Title) {
+bool WriteReportPdf(QIODevice& Device, const TSectionSource& Sections, const QString& Title) {
   QPdfWriter Writer(&Device);
   Writer.setResolution(PdfResolution);
   SetReportPageLayout(Writer);
   Writer.setTitle(Title);
   Writer.setCreator(ProgramName());
-  PaintReport(Writer, Sections);
+  return PaintReport(Writer, Sections);
 }

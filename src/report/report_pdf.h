@@ -28,6 +28,7 @@ bool PaintReport(QPagedPaintDevice& Device, const TSectionSource& Sections);
 
 // The report as a PDF of A4 pages, its font embedded so that the Cyrillic
 // texts show on any machine; written into Device as the pages are painted.
-// Title is the document's title in its metadata.
-void WriteReportPdf(QIODevice& Device, const TSectionSource& Sections,
+// Title is the document's title in its metadata. False when the pages could
+// not be painted.
+bool WriteReportPdf(QIODevice& Device, const TSectionSource& Sections,
                     const QString& Title = ReportTitle());

@@ -27,7 +27,7 @@ QByteArray PdfOf(const std::vector<TReportSection>& Sections, const QString& Tit
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
   Buffer.open(QIODevice::WriteOnly);
-  WriteReportPdf(
+  const bool Painted = WriteReportPdf(
       Buffer,
       [&Sections](const TSectionSink& Take) {
         for (const TReportSection& Section : Sections) {
@@ -35,6 +35,10 @@ QByteArray PdfOf(const std::vector<TReportSection>& Sections, const QString& Tit
         }
       },
       Title);
+  // Pages that could not be painted are no PDF: nothing is written then.
+  if (!Painted) {
+    throw EProgramError(TVariantTexts::tr("Варианты не записаны"));
+  }
   return Bytes;
 }
 
