@@ -5,6 +5,7 @@
 #include "support/form_fixture.h"
 #include "support/modal_answer.h"
 #include "support/window_state.h"
+#include "window/app_settings.h"
 #include "window/problem_files.h"
 #include "window/work_file.h"
 
@@ -226,8 +227,11 @@ TEST_F(UnsavedWorkTest, TheRestoredWindowShowsTheSameStateAtTheSamePlaceInTheHis
       Origins << Event.Origin;
     }
     ASSERT_TRUE(WorkWritten());
+    // The view the user chose last is kept apart from the view the work was in.
+    StoreView(TNumberView::Decimals);
     RestoreInFreshWindow();
     EXPECT_TRUE(SameWindowState(WindowState(*Form), Left));
+    EXPECT_EQ(StoredView(), TNumberView::Decimals);
     QStringList RestoredOrigins;
     for (const TRunEvent& Event : Session().Log.Events()) {
       RestoredOrigins << Event.Origin;

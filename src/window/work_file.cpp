@@ -290,7 +290,8 @@ void RestoreWork(TMainForm& Form, const QByteArray& Work) {
   const std::vector<TExactRow> Added(File.Problem.Added.begin(),
                                      File.Problem.Added.begin() + AddedCount);
   File.Problem.Added.erase(File.Problem.Added.begin(), File.Problem.Added.begin() + AddedCount);
-  Form.ActFractions->setChecked(W.Fractions);
+  // The view the work was in; the user's own choice kept in the settings stays.
+  Form.ShowFractions(W.Fractions);
   EnterProblemFile(Form, File);
   if (InRun(static_cast<TPhase>(W.Phase))) {
     GoOnToPhase(Form, W, Added);
