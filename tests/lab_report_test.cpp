@@ -338,8 +338,7 @@ TEST_F(LabReportTest, AnOptimumsReportEndsWithItsAnalysis) {
   const QString File = Path(QStringLiteral("анализ.pdf"));
   WriteReportFile(File, Session().Log, QDate(2026, 6, 7), TNumberView::Fractions, TReportForm::Full,
                   {});
-  const QString Text =
-      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
+  const QString Text = PdfText(File);
   for (const char* Expected : {"Анализ решения", "W = 4·y1 + 6·y2 → max",
                                "b·y = 4·2/5 + 6·1/5 = 14/5 = Z", "теневая цена"}) {
     EXPECT_TRUE(Text.contains(QString::fromUtf8(Expected))) << Expected;
