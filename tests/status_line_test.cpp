@@ -267,6 +267,15 @@ TEST_F(StatusLineTest, ANumberThatReadsAsZeroIsNamed) {
   EXPECT_TRUE(Form->Hint->text().startsWith(Said("дополнительное ограничение, x2", "1e-12345") +
                                             QLatin1Char(' ')))
       << Form->Hint->text().toStdString();
+
+  // A first step without a feasible solution: the note stays after the reset.
+  Click(Form->ButRepeat);
+  EnterRow({"1", "1"}, "-1", false);
+  EnterRow({"1", "1"}, "5", false);
+  EnterCosts({"1", "1e-500"});
+  EXPECT_FALSE(RunToOutcome()) << "no feasible solution";
+  EXPECT_TRUE(Form->Hint->text().startsWith(Said("оценка x2", "1e-500") + QStringLiteral(" Шаг 1")))
+      << Form->Hint->text().toStdString();
 }
 
 TEST_F(StatusLineTest, TypingIntoALockedCellSaysTheCellBelongsToTheProgram) {

@@ -54,6 +54,8 @@ void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   QString Said = ExplainStep(Planned, S.Run, S.View);
   RecordStep(S, Planned);
   Said += CutRemark(S.Log, S.Log.Position() - 1);
+  // A note that came before the step (a cell read as 0) is said after the reset too.
+  const QString Note = S.NoteBeforeNextEvent;
   F.ExplainRunEvent(Said);
   // No tick may run while the box is open.
   F.Timer->stop();
@@ -63,6 +65,7 @@ void EndWithoutFeasibleSolution(TMainForm& F, TStepRecord Planned) {
   ShowMessageBox(NoFeasibleSolution, NoFeasibleSolution);
   ResetProblem();
   // Said again after the reset, with what the reset did.
+  S.NoteBeforeNextEvent = Note;
   F.ExplainRunEvent(Said);
 }
 
