@@ -235,6 +235,11 @@ expect_line "lab:   the tests, offscreen (not run: its build failed)"
 ! grep -q "^ctest --test-dir build " "$WORK/log" || fail "ran the tests of a failed build"
 grep -q "^ctest --test-dir build-asan" "$WORK/log" || fail "no sanitizer pass after the failed build"
 
+# Outside ./lab test too, a failed tool ends lab with 1, not with its own code.
+run_lab "a failed build of the program" run QT_QPA_PLATFORM=offscreen "STUB_CMAKE_FAIL=--build build" \
+  "${ready[@]}"
+expect_code 1
+
 run_lab "unknown command" frobnicate
 expect_code 2
 expect_line "lab: unknown command 'frobnicate'"
